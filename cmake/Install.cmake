@@ -1,0 +1,6 @@
+install(TARGETS tintlings DESTINATION bin)
+install(DIRECTORY ${ASSET_FOLDER}/art ${ASSET_FOLDER}/fonts DESTINATION share/tintlings)
+foreach(folder IN LISTS PLAIN_ASSET_FOLDERS)
+    install(DIRECTORY assets/${folder} DESTINATION share/tintlings)
+endforeach()
+install(FILES ${ASSET_FOLDER}/settings.json DESTINATION share/tintlings OPTIONAL)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended, Cancelled };
+
+    int finger = 0;
+    Phase phase = Phase::Began;
+    /// Screen pixels from the bottom left corner.
+    Vec2 position{0, 0};
+    Vec2 delta{0, 0};
+    /// The first touch: it began while no other held that place, and keeps it until it lifts. So does the mouse.
+    bool isPrimary = false;
+
+    bool IsOver() const { return phase == Phase::Ended || phase == Phase::Cancelled; }
+};
+
+/// The fingers on the screen in this frame. A press and its release never arrive in one frame: a quicker tap is
+/// spread over two.
+class Input final {
+public:
+    /// The primary touch comes first. A finger that lifted in this frame is still listed.
+    const std::vector<Touch>& Touches() const { return _touches; }
+    /// Null when there is none.
+    const Touch* PrimaryTouch() const;
+
+    bool PointerPressed() const;
+    bool PointerHeld() const;
+    /// Also when the touch was cancelled.
+    bool PointerReleased() const;
+    /// Where the primary touch is, or last was.
+    Vec2 PointerPosition() const { return _pointerPosition; }
+
+    // The queue that the window and the driver feed.
+    void QueuePress(int finger, Vec2 position);
+    void QueueMove(int finger, Vec2 position);
+    void QueueRelease(int finger);
+    void QueueCancelAll();
+
+    /// Run by `Application`.
+    void BeginFrame();
+
+private:
+    struct Change {
+        enum class Kind { Press, Move, Release, CancelAll } kind;
+        int finger = 0;
+        Vec2 position{0, 0};
+    };
+
+    bool Apply(const Change& change);
+
+    std::deque<Change> _queue;
+    std::vector<Touch> _touches;
+    Vec2 _pointerPosition{0, 0};
+};
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+class Input;
+struct ApplicationOptions;
+
+/// The window, its OpenGL ES 3.0 context, and what else the platform tells us.
+class Window final {
+public:
+    /// Throws `StartupError`. A headless window is not opened until something needs OpenGL.
+    explicit Window(const ApplicationOptions& options);
+    ~Window();
+
+    /// Makes sure that there is a current OpenGL context.
+    void RequireContext();
+    void Present();
+    /// Feeds touches and the mouse into `input`; false when the app is asked to end.
+    bool PollEvents(Input& input);
+
+    /// In pixels.
+    Vec2i Size() const { return _size; }
+    bool IsMinimised() const;
+    /// Takes rows of RGBA bytes, top first.
+    void SetIcon(Vec2i size, const unsigned char* pixels);
+
+    /// The user's locales, such as "en-GB", the preferred one first.
+    static std::vector<std::string> PreferredLocales();
+    static std::string DataFolderFor(const std::string& appName);
+    static bool OpenInBrowser(const std::string& address);
+
+private:
+    void Open();
+    void Close();
+
+    std::string _title;
+    Vec2i _size;
+    bool _fullscreen;
+    bool _headless;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace Engine

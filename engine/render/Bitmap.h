@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+/// A picture in memory, as image files hold it: RGBA bytes with straight alpha, top row first.
+class Bitmap final {
+public:
+    Bitmap() = default;
+    explicit Bitmap(Vec2i size, Color fill = Color::Clear());
+
+    /// From PNG or JPG; nothing when the picture is missing or damaged.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    static std::optional<Bitmap> Load(const std::filesystem::path& path);
+    std::string EncodePng() const;
+    std::string EncodeJpg(int quality) const;
+
+    Vec2i Size() const { return _size; }
+    std::uint8_t* Data() { return _bytes.data(); }
+    const std::uint8_t* Data() const { return _bytes.data(); }
+    /// Counted from the top left corner.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    Bitmap Cropped(Vec2i topLeft, Vec2i size) const;
+    /// Smoothly, with no dark fringes.
+    Bitmap Resized(Vec2i size) const;
+
+private:
+    Vec2i _size{0, 0};
+    std::vector<std::uint8_t> _bytes;
+};
+
+}  // namespace Engine

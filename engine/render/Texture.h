@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+/// A picture on the GPU, in premultiplied alpha, with (0, 0) at its bottom left corner. It costs no OpenGL until it
+/// is first drawn with.
+class Texture : public DataAsset {
+public:
+    enum class Filter { Smooth, Point };
+    enum class Wrap { Clamp, Repeat };
+    Filter _filter = Filter::Smooth;
+    Wrap _wrap = Wrap::Clamp;
+
+    /// From a PNG of known size. While the app is drawing, it is decoded and given mipmaps in the background.
+    Texture(std::filesystem::path file, Vec2i size);
+    explicit Texture(const Bitmap& picture);
+    ~Texture() override;
+
+    /// In pixels.
+    Vec2i Size() const { return _size; }
+    /// Replaces the picture, and the size with it.
+    void SetPixels(const Bitmap& picture);
+
+    /// The OpenGL side, for the renderer.
+    struct Storage;
+    Storage& GetStorage() const { return *_storage; }
+
+protected:
+    explicit Texture(Vec2i size);
+
+private:
+    Vec2i _size;
+    std::unique_ptr<Storage> _storage;
+};
+
+/// A texture that command buffers draw into. It starts transparent.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(Vec2i size) : Texture(size) {}
+
+    void Clear(Color color);
+    /// Replaces the contents with `source`, stretched to fit.
+    void CopyFrom(const Texture& source);
+    Bitmap ReadPixels() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class WriteResult { Done, InputOutputFailure, PermissionFailure };
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Writes to a temporary name, flushes and renames, so the file is always whole. Makes missing folders.
+[[nodiscard]] WriteResult WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Moves an unreadable file to NAME.corrupt and logs a warning.
+void SetAsideCorruptFile(const std::filesystem::path& path);
+
+}  // namespace Engine
