@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteSkin.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -23,6 +24,8 @@ public:
     Vec2 _borderTopRight{0, 0};
     /// A simple polygon around what is visible, for colliders.
     std::vector<Vec2> _outline;
+    /// Empty unless the sprite follows a skeleton.
+    SpriteSkin _skin;
 
     /// A sprite that shows all of `texture`, pivoted at its centre.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);
