@@ -41,10 +41,11 @@ public:
 ///                 "tracks": {"Body/Arm": {"rotation": [[0, 0], [0.5, 70, "OutBack"], [1, 0]]}},
 ///                 "events": [[0.5, "Waved"]]}}}
 ///
-/// A state with "by" plays the clip whose "at" is nearest to those floats; a state without a clip shows the rest
-/// pose. A transition without "from" (a name or a list) leaves any state, the same one included. The first that fits
-/// is taken, and uses up its trigger; further ones follow in the same frame, so triggers act in the order they were
-/// set. A trigger that nothing uses stays set.
+/// A state with "by" plays the clip whose "at" is nearest to those floats, and only a looping clip gives way
+/// when they change; a state without a clip shows the rest pose, as a clip of one second. A transition without "from"
+/// (a name or a list) leaves any state, the same one included. The first that fits is taken, and uses up its trigger;
+/// further ones follow in the same frame, so triggers act in the order they were set. A trigger that nothing uses stays
+/// set.
 ///
 /// A key is [time, value], or [time, value, ease that leads to it]. Tracks are relative to the rest pose, which is
 /// what the objects held when the animator was created: "x", "y" and "rotation" are added to it, and "scale",
@@ -82,7 +83,7 @@ public:
     float GetFloat(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
 
-    /// Jumps to the start of a state, with no blend.
+    /// Jumps to the start of a state, with no blend. An animator that is not running will start there.
     void Play(std::string_view state);
     /// An animator that is enabled again starts from its initial state, and keeps its parameters.
     const std::string& CurrentState() const;
@@ -92,6 +93,8 @@ public:
     static void RegisterAssets(AssetLibrary& library);
     /// Run by `Application`.
     static void UpdateAll();
+    /// Run by `Application` before drawing, for animators that were enabled or played after their turn.
+    static void ShowFirstPoses();
 
 protected:
     void OnCreate() override;

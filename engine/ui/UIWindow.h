@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include <optional>
+
+#include "engine/animation/Tween.h"
 
 namespace Engine {
 
@@ -18,7 +20,15 @@ public:
     bool IsOn() const { return _isOn; }
 
 private:
+    bool IsGoingOut() const;
+    /// Returns the fade.
+    Tween& Animate(float alpha, float scale, Ease popEase);
+
     bool _isOn = false;
+    /// As authored.
+    std::optional<Vec2> _panelScale;
+    TweenId _fade{};
+    TweenId _pop{};
 };
 
 }  // namespace Engine
