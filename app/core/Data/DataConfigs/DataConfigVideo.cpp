@@ -1,0 +1,25 @@
+#include "app/core/Data/DataConfigs/DataConfigVideo.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace TL::World {
+
+const std::string& DataConfigVideo::videoID() const {
+    std::string region = App().Region();
+    std::ranges::transform(region, region.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+    return (region == "gb" || region == "uk") && !_videoIdUK.empty() ? _videoIdUK : _videoIdInternational;
+}
+
+void DataConfigVideo::Read(const JsonNode& json) {
+    DataConfigActivity::Read(json);
+    _title = json["title"].Or("");
+    _videoIdInternational = json["videoIdInternational"].Or("");
+    _videoIdUK = json["videoIdUK"].Or("");
+    _isLocal = json["isLocal"].Or(false);
+    _fileName = json["fileName"].Or("");
+    _rewardUnlock = json["rewardUnlock"].Or(ProfileProgressRewards::None);
+    _videoType = json["videoType"].Or("");
+}
+
+}  // namespace TL::World

@@ -1,0 +1,53 @@
+#include "app/core/Profile/SaveEntry.h"
+
+#include "app/core/Profile/ProfileData.h"
+#include "engine/storage/KeyValueFile.h"
+
+namespace TL {
+
+namespace {
+
+KeyValueFile& File() {
+    return App().SaveFile(ProfileData::PROFILE_NAME);
+}
+
+void Report(std::string_view logPrefix, WriteResult result) {
+    if (result == WriteResult::InputOutputFailure) {
+        Log::Error("{} The file is open elsewhere or there was not enough storage space", logPrefix);
+    } else if (result == WriteResult::PermissionFailure) {
+        Log::Error("{} You do not have the required permissions", logPrefix);
+    }
+}
+
+bool TryRead(std::string_view logPrefix, const JsonNode& value, const std::function<void(const JsonNode&)>& read) {
+    try {
+        read(value);
+        return true;
+    } catch (const DataError& error) {
+        Log::Warning("{} A saved value is left out: {}", logPrefix, error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+void SaveEntry(std::string_view logPrefix, const std::string& key, const nlohmann::json& value) {
+    Report(logPrefix, File().Save(key, value));
+}
+
+bool LoadEntry(std::string_view logPrefix, const std::string& key, const std::function<void(const JsonNode&)>& read) {
+    return File().Contains(key) && TryRead(logPrefix, File().Load(key), read);
+}
+
+bool LoadEntryItems(std::string_view logPrefix, const std::string& key,
+                    const std::function<void(const JsonNode&)>& readItem) {
+    return LoadEntry(logPrefix, key, [&](const JsonNode& list) {
+        for (const JsonNode& item : list.Items()) TryRead(logPrefix, item, readItem);
+    });
+}
+
+void DeleteSaveFile(std::string_view logPrefix) {
+    Report(logPrefix, File().DeleteFile());
+}
+
+}  // namespace TL

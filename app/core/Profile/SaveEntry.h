@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/Core.h"
+#include "engine/storage/JsonNode.h"
+
+// The entries of the child's save file. `logPrefix` is the writer's name as the log shows it, such as "[Profile]".
+namespace TL {
+
+/// Writes one entry. A full disk or a missing permission is logged as an error, and play goes on.
+void SaveEntry(std::string_view logPrefix, const std::string& key, const nlohmann::json& value);
+
+/// Passes the entry to `read`, if there is one. A `DataError` thrown there is logged as a warning, so a damaged entry
+/// costs nothing else. Returns whether the entry was there and was read.
+bool LoadEntry(std::string_view logPrefix, const std::string& key, const std::function<void(const JsonNode&)>& read);
+
+/// The same for each item of a list, where a damaged item costs only itself.
+bool LoadEntryItems(std::string_view logPrefix, const std::string& key,
+                    const std::function<void(const JsonNode&)>& readItem);
+
+/// Deletes every entry; failures are logged as for a write.
+void DeleteSaveFile(std::string_view logPrefix);
+
+}  // namespace TL
