@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ private:
 
     std::shared_ptr<DataAsset> Acquire(const std::string& address);
     [[noreturn]] static void ThrowWrongKind(const std::string& address);
+    /// A load that is bound to fail, when a test asks for one.
+    std::optional<LoadHandle> Refuse(const std::string& address);
     LoadHandle Start(const std::string& address, std::function<bool(LoadOperation&)> step);
 
     std::unique_ptr<State> _state;

@@ -1,0 +1,230 @@
+#include "engine/platform/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/base/Log.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float UsualFrame = 1.f / 60;
+constexpr float LongestFrame = 0.1f;
+constexpr float FixedStepLength = 0.02f;
+/// Keeps the app asleep between frames where the display does not hold it back.
+constexpr auto ShortestFrame = std::chrono::microseconds(16'000);
+
+Application* current = nullptr;
+
+std::string WithCase(std::string text, int (*change)(int)) {
+    for (char& letter : text) letter = char(change(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+ApplicationOptions WithFolders(ApplicationOptions options) {
+    std::error_code error;
+    if (options.assetFolder.empty()) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+        options.assetFolder = program.parent_path().parent_path() / "share" / WithCase(options.name, std::tolower);
+    }
+    if (!std::filesystem::is_directory(options.assetFolder / "shaders", error)) {
+        throw StartupError(fmt::format("{} cannot start because its assets are missing from {}.", options.name,
+                                       options.assetFolder.string()));
+    }
+    if (options.dataFolder.empty()) options.dataFolder = Window::DataFolderFor(options.name);
+    if (options.dataFolder.empty()) options.dataFolder = std::filesystem::temp_directory_path() / options.name;
+    return options;
+}
+
+}  // namespace
+
+struct Application::State {
+    std::vector<SharedObject> shared;
+    std::unordered_map<std::type_index, void*> sharedByType;
+    std::map<std::string, KeyValueFile> saveFiles;
+    Clock::time_point frameStart = Clock::now();
+    float unsteppedTime = 0;
+};
+
+Application& App() {
+    return *current;
+}
+
+Application::Application(ApplicationOptions options)
+    : _options(WithFolders(std::move(options))),
+      _random(_options.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count())),
+      _drawing(!_options.headless),
+      _window(std::make_unique<Window>(_options)),
+      _preferences(std::make_unique<Preferences>(_options.dataFolder)),
+      _state(std::make_unique<State>()),
+      _input(std::make_unique<Input>()),
+      _pointers(std::make_unique<PointerEvents>()),
+      _assets(std::make_unique<AssetLibrary>()),
+      _scheduler(std::make_unique<Scheduler>()),
+      _sceneTree(std::make_unique<SceneTree>()) {
+    current = this;
+    _graphics = std::make_unique<Graphics>(*_window);
+    Graphics::RegisterAssets(*_assets);
+    Animator::RegisterAssets(*_assets);
+}
+
+Application::~Application() {
+    _sceneTree->UnloadAll();
+    _assets->DisableAll();
+    for (std::size_t i = _state->shared.size(); i-- > 0;) {
+        if (DataAsset* asset = _state->shared[i].asset) asset->OnDisable();
+    }
+
+    // Whatever may still hold a texture goes before the graphics.
+    _scheduler = std::make_unique<Scheduler>();
+    _assets = std::make_unique<AssetLibrary>();
+    while (!_state->shared.empty()) {
+        const SharedObject last = std::move(_state->shared.back());
+        _state->shared.pop_back();
+        std::erase_if(_state->sharedByType, [&](const auto& entry) { return entry.second == last.object.get(); });
+    }
+    _graphics.reset();
+    current = nullptr;
+}
+
+int Application::Run() {
+    while (!_exitCode) {
+        RunFrame();
+        // Until there is something to look at, start-up hurries through its frames.
+        if (Camera::Main() || _frameNumber > 600) {
+            std::this_thread::sleep_until(_state->frameStart + ShortestFrame);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return *_exitCode;
+}
+
+void Application::RunFrame() {
+    AdvanceClock();
+    if (!_window->PollEvents(*_input)) Quit();
+    for (std::size_t i = 0; i < _state->shared.size(); ++i) {
+        if (Service* service = _state->shared[i].service) service->BeginFrame();
+    }
+    _assets->CompleteLoads();
+
+    _input->BeginFrame();
+    Canvas::FitAll();
+    _pointers->Dispatch(*_input);
+
+    _sceneTree->RunStarts();
+    for (_state->unsteppedTime += _deltaTime; _state->unsteppedTime >= FixedStepLength;) {
+        _state->unsteppedTime -= FixedStepLength;
+        _scheduler->RunRoutines(Wait::Phase::FixedStep);
+    }
+    Collider2D::UpdateTriggers();
+    _sceneTree->RunStarts();  // A scene that was activated in a fixed step is not drawn before it has started.
+
+    _sceneTree->RunUpdates();
+    _scheduler->RunCalls();
+    _scheduler->RunRoutines(Wait::Phase::Update);
+    UpdateTweens();
+    Animator::UpdateAll();
+    _sceneTree->RunLateUpdates();
+
+    const bool rasterise = _drawing && !_window->IsMinimised();
+    _graphics->RenderFrame(rasterise);
+    if (rasterise) _window->Present();
+
+    _scheduler->RunRoutines(Wait::Phase::EndOfFrame);
+    _sceneTree->RunDestruction();
+}
+
+void Application::AdvanceClock() {
+    const auto previous = std::exchange(_state->frameStart, Clock::now());
+    const float elapsed = std::chrono::duration<float>(_state->frameStart - previous).count();
+    _deltaTime = _options.headless ? UsualFrame : std::min(elapsed, LongestFrame);
+    _time += _deltaTime;
+    ++_frameNumber;
+}
+
+void Application::Quit(int exitCode) {
+    if (!_exitCode) _exitCode = exitCode;
+}
+
+Vec2 Application::ScreenSize() const {
+    return _window->Size();
+}
+
+int Application::CurrentYear() const {
+    using namespace std::chrono;
+    return _options.year.value_or(int(year_month_day(floor<days>(system_clock::now())).year()));
+}
+
+std::string Application::Region() const {
+    if (_options.region) return *_options.region;
+    if (_options.headless) return "GB";
+    for (const std::string& locale : Window::PreferredLocales()) {
+        if (const auto dash = locale.find('-'); dash != locale.npos) return locale.substr(dash + 1);
+    }
+    return {};
+}
+
+bool Application::IsOnline() const {
+    return _options.network == Network::Auto ? HasNetworkLink() : _options.network == Network::Online;
+}
+
+std::string Application::Setting(const std::string& name) const {
+    if (const auto given = _options.settings.find(name); given != _options.settings.end()) return given->second;
+    if (_options.headless) return {};
+    if (const char* value = std::getenv((WithCase(_options.name, std::toupper) + "_" + name).c_str())) return value;
+
+    const auto text = ReadFile(AssetFolder() / "settings.json");
+    try {
+        return text ? JsonNode::FromText(*text, "settings.json")[name].Or("") : "";
+    } catch (const DataError&) {
+        // The parser's own message quotes the file, which may hold a token.
+        Log::Warning("[Settings] {} cannot be read from settings.json", name);
+        return {};
+    }
+}
+
+bool Application::OpenLink(const std::string& address) {
+    if (!address.starts_with("http://") && !address.starts_with("https://")) {
+        Log::Warning("[Links] Only http and https addresses are opened");
+        return false;
+    }
+    if (!_options.headless && !Window::OpenInBrowser(address)) {
+        Log::Warning("[Links] No browser would open {}", address);
+        return false;
+    }
+    _linkOpened.Raise(address);
+    return true;
+}
+
+KeyValueFile& Application::SaveFile(const std::string& name) {
+    return _state->saveFiles.try_emplace(name, DataFolder() / name).first->second;
+}
+
+void* Application::FindShared(std::type_index type) const {
+    const auto found = _state->sharedByType.find(type);
+    return found == _state->sharedByType.end() ? nullptr : found->second;
+}
+
+void Application::AddShared(std::type_index type, SharedObject entry) {
+    _state->sharedByType[type] = entry.object.get();
+    if (DataAsset* asset = _state->shared.emplace_back(std::move(entry)).asset) asset->OnEnable();
+}
+
+}  // namespace Engine
