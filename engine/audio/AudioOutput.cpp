@@ -1,0 +1,62 @@
+#include "engine/audio/AudioOutput.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace Engine {
+namespace {
+
+// Under a sixtieth of a second, so that a sound's position moves on with every frame drawn.
+constexpr int DeviceBufferFrames = 512;
+
+void FillDeviceBuffer(void* mixer, Uint8* buffer, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+AudioOutput::AudioOutput() {
+    if (App().Options().headless) return;
+    OpenDevice();
+    if (!HasDevice()) Log::Warning("[AudioOutput] No audio device, so there will be no sound: {}", SDL_GetError());
+}
+
+AudioOutput::~AudioOutput() {
+    if (!HasDevice()) return;
+    SDL_CloseAudioDevice(_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    const SDL_AudioSpec format{.freq = AudioRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = AudioChannels,
+                               .samples = DeviceBufferFrames,
+                               .callback = FillDeviceBuffer,
+                               .userdata = _mixer.get()};
+    _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (HasDevice()) {
+        SDL_PauseAudioDevice(_device, 0);
+    } else {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioOutput::BeginFrame() {
+    if (HasDevice()) return;
+    _owedFrames += static_cast<double>(App().DeltaTime()) * AudioRate;
+    const auto frames = static_cast<int64_t>(_owedFrames);
+    _owedFrames -= static_cast<double>(frames);
+
+    if (_mixed.HasHandlers()) {
+        _samples.resize(frames * AudioChannels);
+        _mixer->Mix(_samples);
+        _mixed.Raise(_samples);
+    } else {
+        _mixer->Skip(frames);
+    }
+}
+
+}  // namespace Engine
