@@ -142,6 +142,7 @@ void Application::RunFrame() {
     UpdateTweens();
     Animator::UpdateAll();
     _sceneTree->RunLateUpdates();
+    Animator::ShowFirstPoses();
 
     const bool rasterise = _drawing && !_window->IsMinimised();
     _graphics->RenderFrame(rasterise);
