@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/Data/DataConfigs/DataConfigBase.h"
+#include "core/AudioManager/AudioAssetRefernces.h"
 
 namespace TL::World {
 
@@ -36,12 +37,12 @@ public:
     AssetReference _favouriteTemplate;
     AssetReference _favouritePathwayTemplate;
     /// Spoken when the thing is tapped.
-    AssetReference _favouritePathwayTemplateInteractionVO;
+    AudioConfigAssetReference _favouritePathwayTemplateInteractionVO;
     std::string _favouriteKey;
 
     const AssetReference& favouriteTemplate() const { return _favouriteTemplate; }
     const AssetReference& favouritePathwayTemplate() const { return _favouritePathwayTemplate; }
-    const AssetReference& favouritePathwayTemplateInteractionVO() const {
+    const AudioConfigAssetReference& favouritePathwayTemplateInteractionVO() const {
         return _favouritePathwayTemplateInteractionVO;
     }
 
