@@ -18,9 +18,7 @@ void AudioChannelClipLoader::Load(const AudioChannelSettings& settings) {
         return GiveUp("AssetReference is not valid!");
     }
     if (!_loadHandle.IsValid()) return GiveUp("Asset Load Handle is not valid!");
-
-    // Through a copy, as the channel may release the loader from inside the call.
-    LoadHandle(_loadHandle).OnCompleted({*this, &AudioChannelClipLoader::HandleLoadComplete});
+    _loadHandle.OnCompleted({*this, &AudioChannelClipLoader::HandleLoadComplete});
 }
 
 void AudioChannelClipLoader::Release() {
