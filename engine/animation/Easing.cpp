@@ -50,7 +50,11 @@ float ApplyEase(Ease ease, float t) {
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return t * (2 - t);
         case Ease::InOutQuad: return InOut(t, 2);
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
+        case Ease::InOutCubic: return InOut(t, 3);
         case Ease::InOutQuart: return InOut(t, 4);
+        case Ease::OutQuint: return 1 - std::pow(1 - t, 5.f);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return 1 - Back(1 - t);
         case Ease::OutBounce: return Bounce(t);
