@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace Art {
+
+using Engine::Vec2;
+using Engine::Vec2i;
+
+/// An SVG file, and what its root and its layers say. Throws `std::runtime_error` when that makes no sense.
+class Drawing final {
+public:
+    explicit Drawing(std::string svg);
+
+    /// In pixels of the raster.
+    Vec2i _rasterSize{0, 0};
+    float _pixelsPerUnit = 100;
+    /// In units.
+    Vec2 _borderBottomLeft{0, 0};
+    Vec2 _borderTopRight{0, 0};
+    std::vector<std::string> _layers;
+
+    /// A point of the raster, counted from its top left corner, in units from the pivot.
+    Vec2 ToUnits(Vec2 rasterPoint) const;
+    /// One layer as a PNG or, with no name, the whole. It works in files named after `scratch`, and removes them.
+    std::string Rasterise(const std::string& layer, const std::string& rasteriser, const std::string& scratch) const;
+
+private:
+    void FindLayers();
+
+    std::string _svg;
+    Vec2 _viewOrigin{0, 0};
+    Vec2 _viewSize{0, 0};
+};
+
+}  // namespace Art

@@ -1,0 +1,100 @@
+// Turns one SVG into sprites: a PNG and a ".sprite" record for the whole drawing, or for each of its layers.
+// The build runs it; see cmake/Art.cmake.
+
+#include <fmt/core.h>
+
+#include "tools/art/Cache.h"
+#include "tools/art/Drawing.h"
+#include "tools/art/Files.h"
+#include "tools/art/Silhouette.h"
+
+namespace Art {
+namespace {
+
+/// Clear pixels left around a trimmed layer, so that its smaller mipmaps still fade out before their edge.
+constexpr int TrimMargin = 4;
+/// Soft shadows and glows are no part of a collider.
+constexpr int FaintestOutlined = 24;
+
+std::string ToJson(Vec2 point) {
+    return fmt::format("[{}, {}]", point.x, point.y);
+}
+
+std::string BoxToJson(const Drawing& drawing, Vec2i min, Vec2i max) {
+    return fmt::format(R"({{"min": {}, "max": {}}})", ToJson(drawing.ToUnits({min.x, max.y})),
+                       ToJson(drawing.ToUnits({max.x, min.y})));
+}
+
+void MakeSprite(const Drawing& drawing, const std::string& layer, std::string png, Outputs& outputs) {
+    const auto picture = Engine::Bitmap::Decode(png);
+    if (!picture || picture->Size() != drawing._rasterSize) throw std::runtime_error("the raster is not as asked for");
+
+    const Silhouette visible(*picture, 1);
+    Vec2i min{0, 0}, max = picture->Size();
+    if (!layer.empty()) {
+        min = visible.IsEmpty() ? min : glm::max(visible.Min() - TrimMargin, min);
+        max = visible.IsEmpty() ? Vec2i(1, 1) : glm::min(visible.Max() + TrimMargin, max);
+        if (max - min != picture->Size()) png = picture->Cropped(min, max - min).EncodePng();
+        if (png.empty()) throw std::runtime_error("a trimmed layer could not be encoded");
+    }
+
+    const Silhouette solid(*picture, FaintestOutlined);
+    std::string outline;
+    for (const Vec2i corner : (solid.IsEmpty() ? visible : solid).Outline()) {
+        outline += (outline.empty() ? "" : ", ") + ToJson(drawing.ToUnits(corner));
+    }
+
+    const std::string name = layer.empty() ? "" : "/" + layer;
+    outputs[name + ".png"] = std::move(png);
+    outputs[name + ".sprite"] = fmt::format(
+        R"({{"size": {}, "pixelsPerUnit": {}, "bounds": {}, "quad": {}, )"
+        R"("borderBottomLeft": {}, "borderTopRight": {}, "outline": [{}]}})",
+        ToJson(max - min), drawing._pixelsPerUnit, BoxToJson(drawing, {0, 0}, picture->Size()),
+        BoxToJson(drawing, min, max), ToJson(drawing._borderBottomLeft), ToJson(drawing._borderTopRight), outline);
+}
+
+Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
+    Outputs outputs;
+    for (const std::string& layer : drawing._layers.empty() ? std::vector<std::string>{""} : drawing._layers) {
+        MakeSprite(drawing, layer, drawing.Rasterise(layer, rasteriser, scratch), outputs);
+    }
+    return outputs;
+}
+
+/// Replaces the files that `list` names with `outputs`, so that a layer that was removed leaves no sprite behind.
+void Publish(const Outputs& outputs, const std::string& stem, const std::string& list) {
+    std::istringstream earlier(ReadAll(list));
+    for (std::string name; std::getline(earlier, name);) std::filesystem::remove(stem + name);
+
+    std::string names;
+    for (const auto& [name, bytes] : outputs) {
+        WriteAll(stem + name, bytes);
+        names += name + '\n';
+    }
+    WriteAll(list, names);
+}
+
+}  // namespace
+}  // namespace Art
+
+int main(int count, char** arguments) {
+    if (count != 6) {
+        fmt::print(stderr, "Usage: tintlings-art SVG OUTPUT-STEM OUTPUT-LIST RSVG-CONVERT TOOL-VERSION\n");
+        return 2;
+    }
+    const std::string source = arguments[1], stem = arguments[2], list = arguments[3];
+    const std::string rasteriser = arguments[4], version = arguments[5];
+    try {
+        const std::string svg = Art::ReadAll(source);
+        const Art::Cache cache(version + svg);
+        auto outputs = cache.Find();
+        if (!outputs) {
+            outputs = Art::MakeSprites(Art::Drawing(svg), rasteriser, list);
+            cache.Keep(*outputs);
+        }
+        Art::Publish(*outputs, stem, list);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", source, error.what());
+        return 1;
+    }
+}
