@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "app/core/Data/ContentType.h"
+#include "core/General/SerializedDictionary.h"
 #include "core/GoogleSheetsData/GoogleSheetsDataBase.h"
 #include "engine/storage/JsonNode.h"
 
@@ -52,7 +52,7 @@ public:
 /// A row of copy text.
 class DataConfigCopy final : public DataConfigBase {};
 
-using RectristionDictionary = std::map<std::string, bool>;
+using RectristionDictionary = Kelvara::SerializedDictionary<std::string, bool>;
 
 class DataConfigContentRestriction final : public DataConfigBase {
 public:
