@@ -1,0 +1,94 @@
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Engine {
+
+namespace {
+
+/// Anything fainter rounds to nothing on the screen.
+constexpr float FaintestAlpha = 0.5f / 255;
+
+}  // namespace
+
+void Batcher::Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize) {
+    _pixelSize = pixelSize;
+    _batches.clear();
+    _vertices.clear();
+    _shapes.clear();
+    // Batches point at the shapes, which therefore must not move.
+    const auto namesMask = [](const DrawOrder::Item& item) { return bool(item.renderer->_mask); };
+    _shapes.reserve(order.Masks().size() + std::ranges::count_if(order.Items(), namesMask));
+    for (const auto& above : order.Masks()) _shapes.emplace_back(above.mask, MaskShape(*above.mask, above.world));
+
+    for (const DrawOrder::Item& item : order.Items()) {
+        Renderer& renderer = *item.renderer;
+        _tint = renderer._color.WithAlpha(renderer._color.a * item.inherited.alpha);
+        if (_tint.a < FaintestAlpha || glm::determinant(item.inherited.world) == 0) continue;
+        _state = {.material = renderer._material.get(), .clipMin = view.min, .clipMax = view.max};
+        if (ApplyMasks(order, item)) renderer.Draw(*this, item.inherited.world);
+    }
+}
+
+bool Batcher::ApplyMasks(const DrawOrder& order, const DrawOrder::Item& item) {
+    const Renderer& renderer = *item.renderer;
+    const int nearest = item.inherited.mask;
+    const MaskShape* shape = nullptr;
+    if (const SpriteMask* named = renderer._mask.Get()) {
+        if (named->IsActiveAndEnabled()) shape = &ShapeOf(*named);
+    } else if (nearest != DrawOrder::NoMask) {
+        shape = &_shapes[nearest].second;
+    }
+
+    // Only one mask gives its shape. The others above still clip to their boxes, as a scroll view's window must.
+    for (int i = nearest; i != DrawOrder::NoMask; i = order.Masks()[i].outer) {
+        if (&_shapes[i].second != shape) ClipTo(_shapes[i].second);
+    }
+    if (shape && !renderer._outsideMask) {
+        if (shape->isEmpty) return false;
+        ClipTo(*shape);
+        if (!shape->isBox) _state.mask = shape;
+    } else if (shape && !shape->isEmpty) {
+        _state.mask = shape;
+        _state.outsideMask = true;
+    }
+    return _state.clipMin.x < _state.clipMax.x && _state.clipMin.y < _state.clipMax.y;
+}
+
+const MaskShape& Batcher::ShapeOf(const SpriteMask& mask) {
+    const auto found = std::ranges::find(_shapes, &mask, &decltype(_shapes)::value_type::first);
+    if (found != _shapes.end()) return found->second;
+    return _shapes.emplace_back(&mask, MaskShape(mask, mask.GetObject().WorldMatrix())).second;
+}
+
+void Batcher::ClipTo(const MaskShape& shape) {
+    const Rect box = shape.isBox ? shape.box : shape.box.Grown(_pixelSize);
+    _state.isClipped = true;
+    _state.clipMin = glm::max(_state.clipMin, box.min);
+    _state.clipMax = glm::min(_state.clipMax, box.max);
+}
+
+void Batcher::AddTriangles(std::span<const Vertex> vertices, const Matrix& transform, const Texture* texture) {
+    const std::size_t first = _vertices.size(), count = vertices.size() / 3 * 3;
+    constexpr float far = std::numeric_limits<float>::max();
+    Rect box{Vec2(far), Vec2(-far)};
+    float strongestAlpha = 0;
+    for (const Vertex& given : vertices.first(count)) {
+        Vertex& vertex = _vertices.emplace_back(given);
+        vertex.position = TransformPoint(transform, given.position);
+        vertex.color = given.color * _tint;
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+        strongestAlpha = std::max(strongestAlpha, vertex.color.a);
+    }
+    if (strongestAlpha < FaintestAlpha || !box.Intersects({_state.clipMin, _state.clipMax})) {
+        _vertices.resize(first);
+        return;
+    }
+
+    _state.texture = texture;
+    if (_batches.empty() || _batches.back().state != _state) _batches.push_back({_state, first, 0});
+    _batches.back().count += count;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawOrder.h"
+#include "engine/render/DrawState.h"
+
+namespace Engine {
+
+/// Turns sorted renderers into world-space triangles in as few draws as it can, leaving out what would not show.
+class Batcher final : private DrawList {
+public:
+    struct Batch {
+        DrawState state;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    /// `pixelSize` is a screen pixel's, in the world.
+    void Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize);
+    const std::vector<Batch>& Batches() const { return _batches; }
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+
+private:
+    void AddTriangles(std::span<const Vertex> vertices, const Matrix& transform, const Texture* texture) override;
+    /// Sets the state for a renderer's masks; false when they leave nothing of it.
+    bool ApplyMasks(const DrawOrder& order, const DrawOrder::Item& item);
+    const MaskShape& ShapeOf(const SpriteMask& mask);
+    void ClipTo(const MaskShape& shape);
+
+    std::vector<Batch> _batches;
+    std::vector<Vertex> _vertices;
+    /// Those of `DrawOrder::Masks` first, then of the masks that renderers name.
+    std::vector<std::pair<const SpriteMask*, MaskShape>> _shapes;
+    Vec2 _pixelSize{0, 0};
+
+    // Of the renderer that is drawing.
+    DrawState _state;
+    Color _tint;
+};
+
+}  // namespace Engine

@@ -1,0 +1,148 @@
+#include "engine/render/Device.h"
+
+#include <chrono>
+#include <cstddef>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/TextureStorage.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::chrono::milliseconds UploadTimePerFrame{5};
+
+/// In the order of the locations in mesh.vert.
+void DescribeVertex() {
+    const std::pair<GLint, std::size_t> attributes[] = {{2, offsetof(Vertex, position)},
+                                                        {2, offsetof(Vertex, uv)},
+                                                        {2, offsetof(Vertex, uv2)},
+                                                        {2, offsetof(Vertex, uv3)},
+                                                        {4, offsetof(Vertex, color)}};
+    for (GLuint location = 0; const auto& [floats, offset] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    }
+}
+
+void SetBlend(Material::Blend blend) {
+    using enum Material::Blend;
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Additive: return glBlendFunc(GL_ONE, GL_ONE);
+        case Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        case Replace: return glDisable(GL_BLEND);
+    }
+}
+
+bool IsWaitingForFile(const Ref<const Texture>& texture) {
+    return texture && texture->GetStorage()._job;
+}
+
+}  // namespace
+
+Graphics::Device::~Device() {
+    if (!_context) return;
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+Graphics::Device& Graphics::Device::Current() {
+    return App().GetGraphics().GetDevice();
+}
+
+std::weak_ptr<void> Graphics::Device::RequireContext() {
+    _window.RequireContext();
+    if (!_context) {
+        _context = std::make_shared<char>();
+        glGenVertexArrays(1, &_vertexArray);
+        glGenBuffers(1, &_vertexBuffer);
+        glBindVertexArray(_vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        DescribeVertex();
+        glDisable(GL_DITHER);
+    }
+    return _context;
+}
+
+void Graphics::Device::PrepareInBackground(const Texture& texture) {
+    _decoder.Add(texture.GetStorage()._job);
+    _preparing.emplace_back(texture);
+}
+
+void Graphics::Device::UploadPrepared() {
+    std::erase_if(_preparing, std::not_fn(IsWaitingForFile));
+    const auto deadline = std::chrono::steady_clock::now() + UploadTimePerFrame;
+    for (std::size_t i = 0; i < _preparing.size() && std::chrono::steady_clock::now() < deadline; ++i) {
+        Texture::Storage& storage = _preparing[i]->GetStorage();
+        if (storage._job->IsFinished()) storage.Bind();
+    }
+}
+
+bool Graphics::Device::IsPreparing() const {
+    return std::ranges::any_of(_preparing, IsWaitingForFile);
+}
+
+void Graphics::Device::SetTarget(const RenderTexture* target, const Rect& view) {
+    RequireContext();
+    if (target) {
+        target->GetStorage().BindAsTarget();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    _targetSize = target ? target->Size() : _window.Size();
+    _view = view;
+    glViewport(0, 0, _targetSize.x, _targetSize.y);
+}
+
+void Graphics::Device::Clear(Color color) {
+    SetClip({});
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Texels Graphics::Device::ReadTarget() const {
+    Texels texels{_targetSize};
+    texels.bytes.resize(std::size_t(_targetSize.x) * _targetSize.y * 4);
+    glReadPixels(0, 0, _targetSize.x, _targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.bytes.data());
+    return texels;
+}
+
+void Graphics::Device::SetVertices(std::span<const Vertex> vertices) {
+    RequireContext();
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+}
+
+void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size_t count) {
+    const Material& material = state.material ? *state.material : _plainMaterial;
+    const Shader& shader = ShaderFor(material._shader, state.mask != nullptr);
+    if (!shader.IsValid()) return;
+    shader.Use(_view);
+    shader.SetMaterial(material, state.texture, _white);
+    if (state.mask) shader.SetMask(*state.mask, state.outsideMask, Vec2(_targetSize) / _view.Size(), _white);
+    SetBlend(material._blend);
+    SetClip(state);
+    glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
+}
+
+const Shader& Graphics::Device::ShaderFor(const std::string& name, bool masked) {
+    return (masked ? _maskedShaders : _plainShaders).try_emplace(name, name, masked).first->second;
+}
+
+void Graphics::Device::SetClip(const DrawState& state) const {
+    if (!state.isClipped) return glDisable(GL_SCISSOR_TEST);
+    const auto toPixel = [this](Vec2 point) {
+        return Vec2i(glm::round(glm::clamp((point - _view.min) / _view.Size(), 0.f, 1.f) * Vec2(_targetSize)));
+    };
+    const Vec2i corner = toPixel(state.clipMin);
+    const Vec2i size = glm::max(toPixel(state.clipMax) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+#include "engine/render/TextureDecoder.h"
+
+namespace Engine {
+
+/// Owns what lives in the OpenGL context, which it opens only when something is drawn or uploaded.
+struct Graphics::Device {
+    explicit Device(Window& window) : _window(window) {}
+    ~Device();
+
+    static Device& Current();
+
+    /// Makes OpenGL usable. The result expires with the device.
+    std::weak_ptr<void> RequireContext();
+
+    /// Has a texture's file decoded in the background, to be uploaded by `UploadPrepared`.
+    void PrepareInBackground(const Texture& texture);
+    /// Takes a few milliseconds at most, or one texture.
+    void UploadPrepared();
+    bool IsPreparing() const;
+
+    /// Where the operations below go; null is the screen. `view` is the part of the world that fills it.
+    void SetTarget(const RenderTexture* target, const Rect& view);
+    void Clear(Color color);
+    Texels ReadTarget() const;
+    void SetVertices(std::span<const Vertex> vertices);
+    /// Draws a run of the vertices that were last set.
+    void Draw(const DrawState& state, std::size_t first, std::size_t count);
+
+    // Kept from frame to frame, so that a frame allocates nothing.
+    DrawOrder _drawOrder;
+    Batcher _batcher;
+    std::vector<Ref<Camera>> _cameras;
+    /// The camera that is being rendered, if any.
+    Ref<Camera> _currentCamera;
+
+private:
+    const Shader& ShaderFor(const std::string& name, bool masked);
+    void SetClip(const DrawState& state) const;
+
+    Window& _window;
+    /// Null until the context has been opened.
+    std::shared_ptr<void> _context;
+    GLuint _vertexArray = 0;
+    GLuint _vertexBuffer = 0;
+    std::map<std::string, Shader> _plainShaders;
+    std::map<std::string, Shader> _maskedShaders;
+    const Material _plainMaterial;
+    const Texture _white{Bitmap({1, 1}, Color::White())};
+
+    Vec2i _targetSize{0, 0};
+    Rect _view;
+
+    std::vector<Ref<const Texture>> _preparing;
+    TextureDecoder _decoder;
+};
+
+}  // namespace Engine

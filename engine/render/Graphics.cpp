@@ -1,0 +1,116 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/render/Device.h"
+#include "engine/render/Running.h"
+#include "engine/storage/JsonNode.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+
+namespace Engine {
+
+namespace {
+
+/// Which of a command buffer's draws are run.
+struct Targets {
+    bool screen = false;
+    bool textures = false;
+};
+
+Rect ReadRect(const JsonNode& node) {
+    return {node["min"].As<Vec2>(), node["max"].As<Vec2>()};
+}
+
+/// Reads the record that the art tool writes beside each picture.
+SpritePtr ReadSprite(std::filesystem::path file) {
+    const JsonNode record = JsonNode::FromFile(file);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_bounds = ReadRect(record["bounds"]);
+    sprite->_quad = ReadRect(record["quad"]);
+    sprite->_pixelsPerUnit = record["pixelsPerUnit"].As<float>();
+    sprite->_borderBottomLeft = record["borderBottomLeft"].As<Vec2>();
+    sprite->_borderTopRight = record["borderTopRight"].As<Vec2>();
+    sprite->_outline = record["outline"].AsList<Vec2>();
+    sprite->_texture = std::make_shared<Texture>(file.replace_extension(".png"), Vec2i(record["size"].As<Vec2>()));
+    return sprite;
+}
+
+void Run(Graphics::Device& device, const CommandBuffer& buffer, Targets targets) {
+    bool uploaded = false;
+    for (const CommandBuffer::Batch& batch : buffer.Batches()) {
+        if (!(batch.target ? targets.textures : targets.screen)) continue;
+        if (!std::exchange(uploaded, true)) device.SetVertices(buffer.Vertices());
+        const Camera* camera = device._currentCamera.Get();
+        device.SetTarget(batch.target.get(), batch.view ? *batch.view : camera ? camera->View() : Camera::MainView());
+        device.Draw({.material = batch.material.get()}, batch.first, batch.count);
+    }
+}
+
+void DrawScenes(Graphics::Device& device, const Camera* camera) {
+    const Rect view = camera ? camera->View() : Camera::MainView();
+    device._drawOrder.Collect(camera);
+    device._batcher.Build(device._drawOrder, view, view.Size() / glm::max(App().ScreenSize(), 1.f));
+
+    device.SetTarget(nullptr, view);
+    if (camera == Camera::Main()) device.Clear((camera ? camera->_background : Camera()._background).WithAlpha(1));
+    if (device._batcher.Batches().empty()) return;
+    device.SetVertices(device._batcher.Vertices());
+    for (const Batcher::Batch& batch : device._batcher.Batches()) device.Draw(batch.state, batch.first, batch.count);
+}
+
+/// `begin` is raised for each camera, and may change anything, the cameras included.
+void RenderCameras(Graphics::Device& device, Targets targets, Event<Camera&>* begin) {
+    device._cameras = Running<Camera>::All();
+    if (device._cameras.empty()) {
+        Canvas::FitAll();
+        if (targets.screen) DrawScenes(device, nullptr);
+    }
+    for (std::size_t i = 0; i < device._cameras.size(); ++i) {
+        const Ref<Camera> camera = device._currentCamera = device._cameras[i];
+        const auto isRunning = [&] { return camera && camera->IsActiveAndEnabled(); };
+        if (begin && isRunning()) begin->Raise(*camera);
+        if (!isRunning()) continue;
+        Canvas::FitAll();
+        if (targets.screen) DrawScenes(device, camera.Get());
+        for (const Ref<CommandBuffer>& buffer : camera->_afterEverything) {
+            if (buffer) Run(device, *buffer, targets);
+        }
+    }
+    device._currentCamera = nullptr;
+}
+
+}  // namespace
+
+Graphics::Graphics(Window& window) : _device(std::make_unique<Device>(window)) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Execute(const CommandBuffer& buffer) {
+    Run(*_device, buffer, {.screen = App().IsDrawing(), .textures = true});
+}
+
+Bitmap Graphics::Screenshot() {
+    // What cameras' buffers draw into textures has been drawn in the frame, and must not be drawn twice.
+    RenderCameras(*_device, {.screen = true}, nullptr);
+    _device->SetTarget(nullptr, {});
+    Texels screen = _device->ReadTarget();
+    for (std::size_t alpha = 3; alpha < screen.bytes.size(); alpha += 4) screen.bytes[alpha] = 255;
+    return screen.ToBitmap();
+}
+
+void Graphics::RegisterAssets(AssetLibrary& library) {
+    library.RegisterFolder("art", ".sprite", "", ReadSprite);
+    library.RegisterFolder("fonts", ".ttf", "fonts/",
+                           [](const std::filesystem::path& file) { return std::make_shared<Font>(file); });
+}
+
+bool Graphics::IsPreparingTextures() const {
+    return _device->IsPreparing();
+}
+
+void Graphics::RenderFrame(bool rasterise) {
+    _device->UploadPrepared();
+    RenderCameras(*_device, {.screen = rasterise, .textures = true}, &_beginCameraRendering);
+}
+
+}  // namespace Engine

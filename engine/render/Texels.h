@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+/// A picture as the GPU holds it: RGBA bytes with premultiplied alpha, bottom row first.
+struct Texels {
+    Vec2i size{0, 0};
+    std::vector<std::uint8_t> bytes;
+
+    /// Reuses the memory it has.
+    void Assign(const Bitmap& picture);
+    Bitmap ToBitmap() const;
+    /// The next smaller mipmap.
+    Texels Halved() const;
+};
+
+/// Adds mipmaps after the last of `levels`, down to one pixel.
+void AddMipmaps(std::vector<Texels>& levels);
+
+}  // namespace Engine

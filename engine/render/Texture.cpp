@@ -1,0 +1,64 @@
+#include "engine/render/Texture.h"
+
+#include "engine/platform/Application.h"
+#include "engine/render/Device.h"
+#include "engine/render/TextureStorage.h"
+
+namespace Engine {
+
+Texture::Texture(Vec2i size) : _size(glm::max(size, 0)), _storage(std::make_unique<Storage>(*this)) {
+    _storage->_fill = Color::Clear();
+}
+
+Texture::Texture(std::filesystem::path file, Vec2i size) : Texture(size) {
+    _storage->_fill.reset();
+    _storage->_job = std::make_shared<DecodeJob>(std::move(file));
+    if (App().IsDrawing()) Graphics::Device::Current().PrepareInBackground(*this);
+}
+
+Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
+    SetPixels(picture);
+    _storage->_wantsMipmaps = true;
+}
+
+Texture::~Texture() = default;
+
+void Texture::SetPixels(const Bitmap& picture) {
+    _size = picture.Size();
+    _storage->_job.reset();
+    _storage->_picture.Assign(picture);
+    _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
+    _storage->_wantsMipmaps = false;
+}
+
+void RenderTexture::Clear(Color color) {
+    Storage& storage = GetStorage();
+    if (!storage.IsOnGpu()) {
+        storage._picture = {};
+        storage._fill = color;
+        return;
+    }
+    auto& device = Graphics::Device::Current();
+    device.SetTarget(this, {});
+    device.Clear(color);
+}
+
+void RenderTexture::CopyFrom(const Texture& source) {
+    if (&source == this) return;
+    // One triangle that is large enough to cover the target.
+    const std::array<Vertex, 3> triangle{{{{0, 0}, {0, 0}}, {{2, 0}, {2, 0}}, {{0, 2}, {0, 2}}}};
+    const Material copying("sprite", Material::Blend::Replace);
+    auto& device = Graphics::Device::Current();
+    device.SetTarget(this, {{0, 0}, {1, 1}});
+    device.SetVertices(triangle);
+    device.Draw({.material = &copying, .texture = &source}, 0, triangle.size());
+}
+
+Bitmap RenderTexture::ReadPixels() const {
+    if (const auto& fill = GetStorage()._fill) return Bitmap(Size(), *fill);
+    auto& device = Graphics::Device::Current();
+    device.SetTarget(this, {});
+    return device.ReadTarget().ToBitmap();
+}
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "engine/render/TextureStorage.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Device.h"
+
+namespace Engine {
+
+Texture::Storage::~Storage() {
+    if (_context.expired()) return;
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_name);
+}
+
+void Texture::Storage::Bind() {
+    if (!IsOnGpu()) {
+        _context = Graphics::Device::Current().RequireContext();
+        glGenTextures(1, &_name);
+    }
+    glBindTexture(GL_TEXTURE_2D, _name);
+    UploadWaiting();
+    ApplySampling();
+}
+
+void Texture::Storage::BindAsTarget() {
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const bool isNew = _framebuffer == 0;
+    if (isNew) glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+}
+
+void Texture::Storage::UploadWaiting() {
+    if (const auto job = std::exchange(_job, nullptr)) {
+        const std::vector<Texels> levels = job->TakeLevels();
+        if (!levels.empty()) return Upload(levels);
+        Log::Error("The picture {} is missing or damaged.", job->File().string());
+        _fill = Color::Clear();
+    }
+    if (const auto fill = std::exchange(_fill, std::nullopt)) {
+        _picture.Assign(Bitmap(glm::max(_owner.Size(), 1), *fill));
+    }
+    if (_picture.bytes.empty()) return;
+
+    if (_wantsMipmaps) {
+        std::vector<Texels> levels;
+        levels.push_back(std::exchange(_picture, {}));
+        AddMipmaps(levels);
+        return Upload(levels);
+    }
+    // A video replaces its picture in every frame, and would allocate as often if the memory were let go.
+    const bool isStream = _uploadedSize == _picture.size && _framebuffer == 0;
+    Upload({&_picture, 1});
+    _picture.bytes.clear();
+    if (!isStream) _picture.bytes.shrink_to_fit();
+}
+
+void Texture::Storage::Upload(std::span<const Texels> levels) {
+    const bool fits = levels.size() == 1 && levels[0].size == _uploadedSize;
+    for (GLint level = 0; const Texels& texels : levels) {
+        const Vec2i size = texels.size;
+        if (fits) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.bytes.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texels.bytes.data());
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
+    _uploadedSize = levels[0].size;
+}
+
+void Texture::Storage::ApplySampling() {
+    const std::pair wanted(_owner._filter, _owner._wrap);
+    if (std::exchange(_sampling, wanted) == wanted) return;
+    // Blending two mipmaps would double the cost of every pixel where there is no GPU.
+    const bool smooth = _owner._filter == Filter::Smooth;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, _owner._wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Texture.h"
+#include "engine/render/TextureDecoder.h"
+
+namespace Engine {
+
+/// A texture's picture: waiting in one of three forms until it is first needed, and from then on on the GPU alone.
+struct Texture::Storage {
+    explicit Storage(const Texture& owner) : _owner(owner) {}
+    ~Storage();
+
+    /// Binds it to the active texture unit, uploading whatever is waiting.
+    void Bind();
+    /// Makes it the target of draws.
+    void BindAsTarget();
+    /// Whether it has ever been uploaded.
+    bool IsOnGpu() const { return _name != 0; }
+
+    /// Waiting: a file.
+    std::shared_ptr<DecodeJob> _job;
+    /// Waiting: a picture.
+    Texels _picture;
+    /// Waiting: one colour all over.
+    std::optional<Color> _fill;
+    /// Whether a waiting picture is given mipmaps. One that is replaced over and over is not worth it.
+    bool _wantsMipmaps = false;
+
+private:
+    void UploadWaiting();
+    void Upload(std::span<const Texels> levels);
+    void ApplySampling();
+
+    const Texture& _owner;
+    /// Expires with the OpenGL context, which takes the texture with it.
+    std::weak_ptr<void> _context;
+    GLuint _name = 0;
+    GLuint _framebuffer = 0;
+    Vec2i _uploadedSize{0, 0};
+    std::optional<std::pair<Filter, Wrap>> _sampling;
+};
+
+}  // namespace Engine
