@@ -1,21 +1,12 @@
 #include "core/LipSync/LipSyncRenderers.h"
 
+#include "core/General/Extensions.h"
+
 namespace Kelvara::LipSync {
-namespace {
-
-Object* FindChildRecursive(const Object& parent, std::string_view name) {
-    for (const auto& child : parent.Children()) {
-        if (child->_name == name) return child.get();
-        if (Object* found = FindChildRecursive(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void LipSyncObjectRenderer::OnCreate() {
-    if (!_mouthContainer) _mouthContainer = FindChildRecursive(GetObject(), "mouth");
-    if (!_lipsyncContainer) _lipsyncContainer = FindChildRecursive(GetObject(), "lipsync");
+    if (!_mouthContainer) _mouthContainer = Extensions::FindChildRecursive(GetObject(), "mouth");
+    if (!_lipsyncContainer) _lipsyncContainer = Extensions::FindChildRecursive(GetObject(), "lipsync");
     _hasComponents = _mouthContainer && _lipsyncContainer;
     if (!_hasComponents) return;
     ShowSpeakingMouth(false);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "core/General/SerializedDictionary.h"
 #include "core/LipSync/LipSyncConfig.h"
 #include "engine/render/Renderer.h"
 
@@ -13,7 +12,7 @@ public:
     virtual void SetFrame(LipSyncPhonetic phonetic) = 0;
 };
 
-using LipSyncObjectDictionary = std::map<LipSyncPhonetic, Ref<Object>>;
+using LipSyncObjectDictionary = SerializedDictionary<LipSyncPhonetic, Ref<Object>>;
 
 /// Shows one object for each shape, and the ordinary mouth at rest or for a shape that has none.
 class LipSyncObjectRenderer final : public LipSyncRendererBase {
@@ -35,7 +34,7 @@ private:
     bool _hasComponents = false;
 };
 
-using LipSyncSpriteDictionary = std::map<LipSyncPhonetic, SpritePtr>;
+using LipSyncSpriteDictionary = SerializedDictionary<LipSyncPhonetic, SpritePtr>;
 
 /// Swaps one renderer's sprite; a shape without a sprite shows the Rest one.
 class LipSyncSpriteRenderer final : public LipSyncRendererBase {
