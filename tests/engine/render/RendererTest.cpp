@@ -1,0 +1,154 @@
+#include "engine/platform/Application.h"
+#include "engine/ui/Canvas.h"
+#include "tests/support/PixelTest.h"
+
+namespace Testing {
+namespace {
+
+using RendererTest = PixelTest;
+
+/// Opaque in its top right quarter alone.
+SpritePtr QuarterSprite(float side) {
+    Bitmap picture({32, 32});
+    for (int i = 0; i < 16 * 16; ++i) picture.SetPixel(16 + i % 16, i / 16, White);
+    return Sprite::FromTexture(std::make_shared<Texture>(picture), 32 / side);
+}
+
+/// Three units square: opaque in its middle third, and with the outer thirds as margins.
+SpritePtr FramedSprite() {
+    Bitmap picture({60, 60});
+    for (int i = 0; i < 20 * 20; ++i) picture.SetPixel(20 + i % 20, 20 + i / 20, White);
+    auto sprite = Sprite::FromTexture(std::make_shared<Texture>(picture), 20);
+    sprite->_borderBottomLeft = sprite->_borderTopRight = {1, 1};
+    return sprite;
+}
+
+TEST_F(RendererTest, SortsByOrderThenDepthThenHierarchy) {
+    auto& first = AddSquare(_scene->Root(), Red);
+    auto& second = AddSquare(_scene->Root(), Green);
+    EXPECT_TRUE(Matches(Shown(), Green));
+    first.GetObject()._position.z = -1;
+    EXPECT_TRUE(Matches(Shown(), Red));
+    second._sortingOrder = 1;
+    EXPECT_TRUE(Matches(Shown(), Green));
+    second.GetObject()._layer = 3;
+    _camera->_cullingMask = ~(1u << 3);
+    EXPECT_TRUE(Matches(Shown(), Red));
+}
+
+TEST_F(RendererTest, AGroupIsSortedWithinAndThenAsOne) {
+    auto& group = _scene->Create("Group").Add<SortingGroup>();
+    AddSquare(group.GetObject(), Red, 100);
+    AddSquare(group.GetObject(), Blue, -100, 6);
+    AddSquare(_scene->Root(), Green, 1, 8);
+    EXPECT_TRUE(Matches(Shown(), Green));
+    group._sortingOrder = 2;
+    EXPECT_TRUE(Matches(Shown(), Red));
+    EXPECT_TRUE(Matches(At({2.5f, 0}), Blue));
+}
+
+TEST_F(RendererTest, GroupAlphasMultiplyDownTheHierarchy) {
+    Object& outer = _scene->Create("Outer");
+    Object& inner = outer.Create("Inner");
+    outer.Add<CanvasGroup>()._alpha = inner.Add<CanvasGroup>()._alpha = 0.5f;
+    AddSquare(inner, White.WithAlpha(0.8f));
+    EXPECT_TRUE(Matches(Shown(), {0.2f, 0.2f, 0.2f}));
+}
+
+TEST_F(RendererTest, ASpriteIsUprightAndKeepsItsMarginsWhenStretched) {
+    auto& renderer = AddSquare(_scene->Root(), White);
+    renderer._sprite = QuarterSprite(4);
+    EXPECT_TRUE(Matches(Shown({1, 1}), White));
+    EXPECT_TRUE(Matches(At({1, -1}), Black));
+    renderer._flipX = true;
+    EXPECT_TRUE(Matches(Shown({-1, 1}), White));
+
+    renderer._sprite = FramedSprite();
+    renderer._size = {12, 6};
+    EXPECT_TRUE(Matches(Shown({4.5f, 1.7f}), White));
+    EXPECT_TRUE(Matches(At({5.2f, 0}), Black));
+}
+
+TEST_F(RendererTest, AMaskShowsTheInsideOrTheOutsideOfItsShape) {
+    auto& mask = _scene->Create("Mask").Add<SpriteMask>();
+    mask._sprite = QuarterSprite(4);
+    mask.GetObject()._rotation = 90;
+    auto& square = AddSquare(_scene->Root(), Red, 0, 8);
+    square._mask = mask;
+    const Vec2 inside{-1, 1}, clearPart{1, 1}, beyond{-3, 1};
+
+    for (const bool outside : {false, true}) {
+        square._outsideMask = outside;
+        EXPECT_TRUE(Matches(Shown(inside), outside ? Black : Red));
+        EXPECT_TRUE(Matches(At(clearPart), outside ? Red : Black));
+        EXPECT_TRUE(Matches(At(beyond), outside ? Red : Black));
+    }
+    mask.SetEnabled(false);
+    EXPECT_TRUE(Matches(Shown(inside), Red));
+}
+
+TEST_F(RendererTest, ANineSliceMaskInsideAnotherMaskIsLimitedByBoth) {
+    Object& window = _scene->Create("Window");
+    window._layout.size = {20, 2};
+    window.Add<SpriteMask>();
+    Object& card = window.Create("Card");
+    card._layout.size = {12, 6};
+    const SpritePtr frame = card.Add<SpriteMask>()._sprite = FramedSprite();
+    frame->_pixelsPerUnit = 1;
+    AddSquare(card, Red, 0, 20);
+
+    EXPECT_TRUE(Matches(Shown({4.5f, 0.8f}), Red));
+    EXPECT_TRUE(Matches(At({5.2f, 0}), Black));
+    EXPECT_TRUE(Matches(At({0, 1.2f}), Black));
+}
+
+TEST_F(RendererTest, AdjoiningBandsShowNoSeamWhenShrunk) {
+    // An odd size, far larger than it is shown, so that the mipmaps' edges are what is sampled.
+    const auto band = Sprite::FromTexture(std::make_shared<Texture>(Bitmap({333, 77}, Green)), 100);
+    for (int i = -4; i <= 4; ++i) _scene->Create("Band", {3.33f * float(i), 0}).Add<SpriteRenderer>()._sprite = band;
+    for (const float shift : {0.f, 0.013f, 0.025f}) {
+        _camera->GetObject()._position.x = shift;
+        Shoot();
+        for (int x = 0; x < _shot.Size().x; ++x) ASSERT_TRUE(Matches(_shot.Pixel(x, 108), Green)) << x;
+    }
+}
+
+TEST_F(RendererTest, LayersOfADrawingAreTrimmedYetLieWhereTheyWereDrawn) {
+    _app->SetDrawing(true);
+    auto& tint = AddSprite(_scene->Root(), "Tint", "things/apple/tint");
+    const SpritePtr overlay = LoadSprite("things/apple/overlay");
+    ASSERT_TRUE(tint._sprite && overlay);
+    EXPECT_EQ(tint._sprite->_bounds.max, overlay->_bounds.max);
+    EXPECT_LT(tint._sprite->_quad.max.y, overlay->_quad.max.y);
+    EXPECT_TRUE(PolygonContains(tint._sprite->_outline, {0, 0.7f}));
+    EXPECT_FALSE(PolygonContains(tint._sprite->_outline, {0.85f, 0.1f}));
+
+    EXPECT_TRUE(_app->GetGraphics().IsPreparingTextures());
+    tint._color = Red;
+    EXPECT_TRUE(Matches(Shown({0, 0.7f}), Red)) << "No other layer shows in it";
+    EXPECT_TRUE(Matches(At({0, 1.8f}), Black));
+    while (_app->GetGraphics().IsPreparingTextures()) RunFrames();
+}
+
+TEST_F(RendererTest, WhatIsMissingIsLoggedAndTheRestIsDrawn) {
+    AddSquare(_scene->Root(), Green);
+    AddSprite(_scene->Root(), "Nothing", "no/such-drawing");
+    AddSquare(_scene->Root(), Red)._material = std::make_shared<Material>("no-such-shader");
+    AddSquare(_scene->Root(), Red)._sprite->_texture = std::make_shared<Texture>("no-such.png", Vec2i(4, 4));
+    EXPECT_TRUE(Matches(Shown(), Green));
+    for (const char* name : {"no/such-drawing", "no-such-shader", "no-such.png"}) EXPECT_TRUE(TakeErrors(name)) << name;
+}
+
+TEST_F(RendererTest, APictureIsDecodedOnlyWhenItWouldShow) {
+    auto& square = AddSquare(_scene->Root(), Red);
+    square._sprite->_texture = std::make_shared<Texture>("no-such.png", Vec2i(4, 4));
+    RunFrames(2);
+    square.GetObject()._position.x = 12;
+    Shoot();
+    square.GetObject()._position.x = square._color.a = 0;
+    Shoot();
+    EXPECT_EQ(Logged("no-such.png"), 0);
+}
+
+}  // namespace
+}  // namespace Testing
