@@ -1,5 +1,6 @@
 #include "core/Characters/BasicCharacter.h"
 
+#include "core/General/Extensions.h"
 #include "core/LipSync/LipSyncController.h"
 
 namespace Kelvara::Core::Characters {
@@ -79,7 +80,7 @@ void BasicCharacter::PlayVO(const std::vector<AudioConfigAssetReference>& config
     } else if (_lipSyncController) {
         _lipSyncController->PlayVO(configs, delay, std::move(completeCallback), std::move(startCallback));
     } else {
-        _audioBus->DispatchPlay(configs[App().Random().Int(0, int(configs.size()))], delay, std::move(completeCallback),
+        _audioBus->DispatchPlay(Extensions::Random(configs), delay, std::move(completeCallback),
                                 std::move(startCallback));
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Characters/BasicCharacter.h"
+#include "core/General/Extensions.h"
 
 namespace Kelvara::Core::Characters {
 
@@ -25,7 +26,7 @@ void CharacterAnimatorIdleController::OnStateUpdate(Animator& animator, float no
 
     _isBored = true;
     if (_boredTriggers.empty()) return;
-    animator.SetTrigger(_boredTriggers[App().Random().Int(0, int(_boredTriggers.size()))]);
+    animator.SetTrigger(Extensions::Random(_boredTriggers));
 }
 
 void CharacterAnimatorRandomClip::OnStateEnter(Animator& animator) {

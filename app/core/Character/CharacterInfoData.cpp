@@ -7,6 +7,7 @@
 
 #include "app/core/Profile/ProfileData.h"
 #include "app/core/Profile/SaveEntry.h"
+#include "core/General/Extensions.h"
 
 namespace TL::World {
 
@@ -44,7 +45,7 @@ std::string CharacterInfoData::characterName() const {
 
 AudioConfigAssetReference CharacterInfoData::voSuccess() const {
     if (_voSuccess.empty()) return {};
-    return _voSuccess[App().Random().Int(0, int(_voSuccess.size()))];
+    return Kelvara::Extensions::Random(_voSuccess);
 }
 
 void CharacterInfoData::OnEnable() {
