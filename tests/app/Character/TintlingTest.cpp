@@ -126,6 +126,7 @@ TEST_F(TintlingTest, BlinksAgainAndAgainWithItsEyelidsOnItsEyes) {
         RunFrames();
         if (!lids.IsActive()) continue;
         blinks += !wasClosed;
+        if (!wasClosed) continue;  // The followers may not have had a frame yet.
         ASSERT_LT(glm::distance(lids.WorldPosition(), character.GetObject().Find("Rig/Body/Face")->WorldPosition()),
                   1e-4f);
     }

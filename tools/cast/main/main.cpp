@@ -118,7 +118,7 @@ void Dress(TintlingCharacter& character, const std::string& id) {
 }
 
 void DrawSheet(const std::filesystem::path& file, int columns, float pixelsPerUnit, const std::vector<Cell>& cells) {
-    const Vec2 cellSize{4.1f, 4.3f};
+    const Vec2 cellSize{4.3f, 4.6f};
     const int rows = (int(cells.size()) + columns - 1) / columns;
     const Vec2 sheet = cellSize * Vec2(columns, rows);
 
