@@ -1,22 +1,10 @@
 #include "tests/support/EngineTest.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "engine/scene/SceneTree.h"
 
 namespace Testing {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tintlings-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made.");
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 LoggedTest::LoggedTest() {
     Log::SetPrinting(false);

@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace Testing {
 
 using namespace Engine;
-
-/// A folder that is removed with this object.
-class TemporaryFolder final {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// A test that keeps the log, and fails on an error that it did not expect. It can own callbacks.
 class LoggedTest : public ::testing::Test, public Referable {
