@@ -1,6 +1,7 @@
 #include "app/content/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <iostream>
 

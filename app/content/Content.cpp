@@ -1,1 +1,40 @@
+#include "app/content/Content.h"
 
+#include "app/content/Boot/Boot.h"
+#include "app/content/Boot/BootScenes.h"
+#include "app/content/Title/TitleScene.h"
+#include "app/core/Character/Tintling.h"
+#include "app/core/Data/DataConfigs/Records.h"
+#include "core/AppBuildData/AppBuildData.h"
+#include "core/AudioManager/SoundAssets.h"
+#include "engine/assets/AssetLibrary.h"
+
+namespace TL {
+
+const char* const AppName = "Tintlings";
+const char* const AppVersion = APP_VERSION;
+
+namespace {
+
+void RegisterContent(AssetLibrary& library) {
+    Kelvara::AppBuildData::RegisterAssets(library);
+    Kelvara::Audio::RegisterSoundAssets(library);
+    World::RegisterRecords(library);
+    RegisterTintlings(library);
+
+    World::RegisterBoot(library);
+    World::Title::RegisterTitle(library);
+}
+
+}  // namespace
+
+std::unique_ptr<Application> StartApp(ApplicationOptions options) {
+    options.name = AppName;
+    options.version = AppVersion;
+    auto app = std::make_unique<Application>(std::move(options));
+    RegisterContent(app->Assets());
+    app->Assets().LoadScene(World::FirstSceneName, AssetLibrary::Activation::OnLoad);
+    return app;
+}
+
+}  // namespace TL

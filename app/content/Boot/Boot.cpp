@@ -51,7 +51,7 @@ void BootLoader::OnBootLoaded(const LoadHandle& handle) {
 }
 
 void Boot::OnCreate() {
-    CheckVersion(App().Options().version);
+    CheckVersion(_appBuildData->appVersion());
 }
 
 void Boot::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppBuildData/AppBuildData.h"
 #include "core/SceneLoadManager/GameEvent_SceneLoad.h"
 
 namespace TL::World {
@@ -34,6 +35,7 @@ private:
 class Boot final : public Component {
 public:
     AssetReferenceTo<BootData> _bootDataAssetReference;
+    std::shared_ptr<Kelvara::AppBuildData> _appBuildData;
 
     void GoToMenuScene();
     void E_OnAlertPopupClosed();

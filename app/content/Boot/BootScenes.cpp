@@ -2,7 +2,10 @@
 
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/LoadingOverlay.h"
+#include "app/core/Profile/ProfileManager.h"
 #include "app/core/SceneChannels.h"
+#include "core/AudioManager/AudioManager.h"
+#include "core/RemoteConfig/RemoteConfig.h"
 #include "core/SceneLoadManager/SceneLoadManager.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/storage/JsonNode.h"
@@ -26,7 +29,9 @@ void BuildFirstScene(Scene& scene) {
 }
 
 void BuildBootTemplate(Object& object) {
-    object.Add<Boot>()._bootDataAssetReference = "boot-data";
+    auto& boot = object.Add<Boot>();
+    boot._bootDataAssetReference = "boot-data";
+    boot._appBuildData = App().Assets().LoadNow<Kelvara::AppBuildData>(Kelvara::AppBuildData::FILE_NAME);
 }
 
 void AddSceneLoadManager(Scene& scene) {
@@ -52,9 +57,23 @@ void AddSceneLoadManager(Scene& scene) {
     });
 }
 
+void AddAudioManager(Scene& scene) {
+    scene.Create("Audio Manager").Add<Kelvara::Audio::AudioManager>()._audioBus =
+        &App().Shared<Kelvara::Audio::AudioBus>();
+}
+
+void AddRemoteConfig(Scene& scene) {
+    auto& remote = scene.Create("Remote Config").Add<Kelvara::RemoteConfig>();
+    remote._eventBus = &App().Shared<Kelvara::RemoteBus>();
+    remote._appConfig = Kelvara::AppBuildData::activeConfig();
+}
+
 void BuildPersistentManagers(Scene& scene) {
     AddSceneLoadManager(scene);
     AddLoadingOverlay(scene);
+    AddAudioManager(scene);
+    Core::Profiles::AddProfileManager(scene.Root());
+    AddRemoteConfig(scene);
 }
 
 }  // namespace
