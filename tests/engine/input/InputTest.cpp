@@ -1,0 +1,103 @@
+#include "engine/input/Collider2D.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+class Sensor final : public Component, public IPointerHandler, public ITriggerHandler {
+public:
+    std::string Take() { return std::exchange(_heard, ""); }
+
+private:
+    void OnPointerDown(const PointerEvent&) override { _heard += "down "; }
+    void OnPointerUp(const PointerEvent&) override { _heard += "up "; }
+    void OnPointerClick(const PointerEvent&) override { _heard += "click "; }
+    void OnTriggerEnter(Collider2D& other) override { _heard += "enter:" + other.Name(); }
+    void OnTriggerExit(Collider2D& other) override { _heard += "exit:" + other.Name(); }
+
+    std::string _heard;
+};
+
+class Pointer : public EngineTest {
+protected:
+    Pointer() {
+        _scene->Create("Camera").Add<Camera>();
+        _ball.Add<CircleCollider2D>()._radius = 1;
+    }
+
+    void QueueTap() {
+        _input.QueuePress(0, _middle);
+        _input.QueueRelease(0);
+    }
+
+    const Vec2 _middle = _app->ScreenSize() / 2.f;
+    Input& _input = _app->GetInput();
+    Object& _ball = _scene->Create("Ball");
+    Sensor& _sensor = _ball.Add<Sensor>();
+};
+
+TEST_F(Pointer, QuickTapsAreSpreadOverFramesAndNoneIsLost) {
+    QueueTap();
+    QueueTap();
+    for (const char* expected : {"down ", "up click ", "down ", "up click ", ""}) {
+        RunFrames();
+        EXPECT_EQ(_sensor.Take(), expected);
+    }
+}
+
+TEST_F(Pointer, ACancelledTouchOrOneLiftedElsewhereIsNoClick) {
+    _input.QueuePress(0, _middle);
+    _input.QueueCancelAll();
+    _input.QueueRelease(0);
+    _input.QueuePress(0, _middle);
+    _input.QueueMove(0, {5, 5});
+    _input.QueueRelease(0);
+    RunFrames(6);
+    EXPECT_EQ(_sensor.Take(), "down up down up ");
+}
+
+TEST_F(Pointer, ASecondFingerNeverBecomesThePrimaryOne) {
+    _input.QueuePress(4, {10, 10});
+    _input.QueuePress(7, {20, 20});
+    RunFrames();
+    EXPECT_EQ(_input.PrimaryTouch()->finger, 4);
+    _input.QueueRelease(4);
+    RunFrames(2);
+    EXPECT_EQ(_input.Touches().size(), 1u);
+    EXPECT_FALSE(_input.PointerHeld());
+}
+
+TEST_F(Pointer, ImagesBlockCollidersAndCollidersWithoutHandlersBlockNothing) {
+    _scene->Create("Drop zone").Add<BoxCollider2D>();
+    QueueTap();
+    RunFrames(2);
+    EXPECT_EQ(_sensor.Take(), "down up click ");
+
+    Object& canvas = _scene->Create("Canvas");
+    canvas.Add<Canvas>();
+    AddCover(canvas, "Cover");
+    QueueTap();
+    RunFrames(2);
+    EXPECT_EQ(_sensor.Take(), "");
+    EXPECT_EQ(_app->Pointers().Raycast(_middle).size(), 3u);
+}
+
+TEST_F(Pointer, ATriggerHearsEachEntryAndExitOnce) {
+    _ball.Get<Collider2D>()->_isTrigger = true;
+    Object& box = _scene->Create("Box", {1.45f, 1.45f});  // Their bounds overlap; their shapes do not.
+    auto& collider = box.Add<BoxCollider2D>();
+    RunFrames(2);
+    EXPECT_EQ(_sensor.Take(), "");
+    box._position = {1.2f, 0, 0};
+    RunFrames(2);
+    EXPECT_EQ(_sensor.Take(), "enter:Box");
+    collider.SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(_sensor.Take(), "exit:Box");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,36 @@
+#include "engine/storage/KeyValueFile.h"
+#include "tests/support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+class Storage : public EngineTest {
+protected:
+    const std::filesystem::path _file = _dataFolder.Path() / "preferences.json";
+};
+
+TEST_F(Storage, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
+    const std::string endless = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& damaged : {std::string(R"({"volume": 3)"), std::string(), std::string("[]"), endless}) {
+        ASSERT_EQ(WriteFile(_file, damaged), WriteResult::Done);
+        Restart();
+        EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 7);
+        EXPECT_TRUE(ReadFile(_file.string() + ".corrupt") == damaged);
+    }
+    _app->GetPreferences().SetInt("volume", 2);
+    Restart();
+    EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 2);
+}
+
+TEST_F(Storage, AFailedWriteLeavesTheOldFileWholeAndTheValueInMemory) {
+    _app->GetPreferences().SetInt("volume", 1);
+    std::filesystem::create_directory(_file.string() + ".tmp");  // Unlike permissions, this stops root too.
+    _app->GetPreferences().SetInt("volume", 2);
+    EXPECT_EQ(Logged("could not be stored"), 1);
+    EXPECT_EQ(_app->GetPreferences().GetInt("volume"), 2);
+    Restart();
+    EXPECT_EQ(_app->GetPreferences().GetInt("volume"), 1);
+}
+
+}  // namespace
+}  // namespace Testing
