@@ -3,6 +3,8 @@
 #include "app/core/Character/CharacterInfoData.h"
 #include "app/core/Character/CharacterTransformFollower.h"
 #include "characters/TintlingColours.h"
+#include "core/AudioManager/AudioManager.h"
+#include "core/AudioManager/SoundAssets.h"
 #include "core/Characters/CharacterAnimatorBehaviours.h"
 #include "engine/render/Renderer.h"
 #include "tests/app/Character/TintlingFixture.h"
@@ -151,6 +153,37 @@ TEST_F(TintlingTest, FidgetsWhenLeftAloneButNotWhileSpeaking) {
     const float seconds = secondsUntilBored();
     EXPECT_GE(seconds, 4);
     EXPECT_LE(seconds, 6.1f);
+}
+
+TEST_F(TintlingTest, SaysALineWithOneMouthAtATimeAndThenRests) {
+    Kelvara::Audio::RegisterSoundAssets(App().Assets());
+    Object& managers = _scene->Root().CreateInactive("Audio");
+    managers.Add<AudioManager>()._audioBus = &App().Shared<AudioBus>();
+    managers.SetActive(true);
+    auto& character = Make();
+    const Object& face = *character.GetObject().Find("Rig/Body/Face");
+
+    bool done = false;
+    character.PlayCelebration();  // Its grin must give way to the words.
+    character.PlayVO("vo/characters/red-catchphrase", 0, {*this, [&] { done = true; }});
+    std::set<std::string> mouths, states;
+    for (int frame = 0; frame < 600 && !done; ++frame) {
+        RunFrames();
+        int shown = 0;
+        for (const auto* picture : face.GetAllInChildren<SpriteRenderer>()) {
+            if (!picture->IsActiveAndEnabled() || !picture->_sprite->_address.starts_with("tintling/mouths")) continue;
+            mouths.insert(picture->Name());
+            ++shown;
+        }
+        ASSERT_EQ(shown, 1);
+        states.insert(character.animator()->CurrentState());
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GE(mouths.size(), 6u);
+    EXPECT_TRUE(states.contains("Speak"));
+    RunFrames();
+    EXPECT_EQ(character.animator()->CurrentState(), "Idle");
+    EXPECT_GT(ShownSize(character, "Rig/Body/Face/mouth/Smile"), 0);
 }
 
 TEST_F(TintlingTest, AFollowerCanSwapAxes) {

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <ranges>
+
 #include "app/core/Character/CharacterPropController.h"
 #include "app/core/Character/Tintling.h"
 #include "core/LipSync/LipSyncController.h"
@@ -24,7 +26,7 @@ struct Cell {
     CharacterType colour;
     Action action;
     float time = 0;
-    std::string prop;
+    std::vector<std::string> props;
 };
 
 struct Clip {
@@ -100,12 +102,17 @@ std::vector<Clip> Clips() {
     };
 }
 
+/// For the save file, which is kept away from any real one.
+std::filesystem::path ScratchFolder() {
+    return std::filesystem::temp_directory_path() / "tintlings-cast";
+}
+
 CharacterType NthColour(std::size_t index) {
     return static_cast<CharacterType>(1 + index % 20);
 }
 
 TintlingCharacter& AddCell(Scene& scene, const Cell& cell, Vec2 position) {
-    auto& character = BuildTintling(scene.Create("Tintling", position), cell.colour, {.outfit = !cell.prop.empty()});
+    auto& character = BuildTintling(scene.Create("Tintling", position), cell.colour, {.outfit = !cell.props.empty()});
     character._enableBlinking = false;
     return character;
 }
@@ -123,7 +130,7 @@ void DrawSheet(const std::filesystem::path& file, int columns, float pixelsPerUn
     const Vec2 sheet = cellSize * Vec2(columns, rows);
 
     Application app({.name = "Tintlings",
-                     .dataFolder = std::filesystem::temp_directory_path() / "tintlings-cast",
+                     .dataFolder = ScratchFolder(),
                      .size = sheet * pixelsPerUnit,
                      .headless = true,
                      .seed = 1});
@@ -138,7 +145,7 @@ void DrawSheet(const std::filesystem::path& file, int columns, float pixelsPerUn
     }
     scene.Activate();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i].prop.empty()) Dress(*characters[i], cells[i].prop);
+        for (const std::string& prop : cells[i].props) Dress(*characters[i], prop);
     }
     while (app.Time() < 0.5) app.RunFrame();
 
@@ -189,13 +196,11 @@ void DrawMouths(const std::filesystem::path& folder) {
     DrawSheet(folder / "mouths.png", 10, 60, cells);
 }
 
-/// Every prop, worn walking left, standing and walking right.
+/// Every prop, worn walking left, standing and walking right; then a whole outfit on the move.
 void DrawProps(const std::filesystem::path& folder) {
     std::vector<std::string> ids;
     {
-        Application app({.name = "Tintlings",
-                         .dataFolder = std::filesystem::temp_directory_path() / "tintlings-cast",
-                         .headless = true});
+        Application app({.name = "Tintlings", .dataFolder = ScratchFolder(), .headless = true});
         for (const JsonNode& reward : JsonNode::FromFile(app.AssetFolder() / "data/rewards.json").Items()) {
             ids.push_back(reward["id"].As<std::string>());
         }
@@ -204,10 +209,14 @@ void DrawProps(const std::filesystem::path& folder) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         for (const Action& action :
              {Walk(Direction::Left), Action(&TintlingCharacter::PlayIdle), Walk(Direction::Right)}) {
-            cells.push_back({NthColour(i), action, 0.4f, ids[i]});
+            cells.push_back({NthColour(i), action, 0.3f, {ids[i]}});
         }
     }
-    DrawSheet(folder / "props.png", 12, 50, cells);
+    const std::vector<std::string> outfit{"top-hat",  "round-glasses", "curly-moustache", "spotty-bow-tie",
+                                          "bow-wand", "dancing-scarf", "armband",         "shoe-bow"};
+    for (const Clip& clip : Clips() | std::views::take(6))
+        cells.push_back({NthColour(cells.size()), clip.action, clip.highlight, outfit});
+    DrawSheet(folder / "props.png", 12, 64, cells);
 }
 
 }  // namespace
