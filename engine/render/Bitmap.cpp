@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace Engine {
 
@@ -26,30 +28,6 @@ std::uint8_t ToByte(float share) {
 
 std::size_t Offset(Vec2i size, int x, int y) {
     return (std::size_t(y) * size.x + x) * 4;
-}
-
-/// Closes `source`.
-std::optional<Bitmap> Read(SDL_RWops* source) {
-    if (!source) return std::nullopt;
-    StartCodecs();
-    Surface surface(nullptr, SDL_FreeSurface);
-    if (IMG_isPNG(source)) {
-        surface.reset(IMG_LoadPNG_RW(source));
-    } else if (IMG_isJPG(source)) {
-        surface.reset(IMG_LoadJPG_RW(source));
-    }
-    SDL_RWclose(source);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Bitmap picture({surface->w, surface->h});
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
-        std::memcpy(picture.Data() + Offset(picture.Size(), 0, y), row, std::size_t(surface->w) * 4);
-    }
-    return picture;
 }
 
 /// What `save` writes for the picture; empty when it fails.
@@ -108,11 +86,34 @@ Bitmap::Bitmap(Vec2i size, Color fill) : _size(glm::max(size, 0)), _bytes(Offset
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    return Read(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!source) return std::nullopt;
+    StartCodecs();
+    Surface surface(nullptr, SDL_FreeSurface);
+    if (IMG_isPNG(source)) {
+        // SDL_image does not notice the end of a PNG that was cut short, and decodes whatever is in its buffer.
+        if (bytes.rfind("IEND") != bytes.npos) surface.reset(IMG_LoadPNG_RW(source));
+    } else if (IMG_isJPG(source)) {
+        surface.reset(IMG_LoadJPG_RW(source));
+    }
+    SDL_RWclose(source);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+
+    Bitmap picture({surface->w, surface->h});
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch;
+        std::memcpy(picture.Data() + Offset(picture.Size(), 0, y), row, std::size_t(surface->w) * 4);
+    }
+    return picture;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
-    return Read(SDL_RWFromFile(path.c_str(), "rb"));
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return Decode(bytes.view());
 }
 
 std::string Bitmap::EncodePng() const {

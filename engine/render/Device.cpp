@@ -119,7 +119,7 @@ void Graphics::Device::SetVertices(std::span<const Vertex> vertices) {
 }
 
 void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size_t count) {
-    const Material& material = state.material ? *state.material : _plainMaterial;
+    const Material& material = state.material ? *state.material : state.texture ? _spriteMaterial : _flatMaterial;
     const Shader& shader = ShaderFor(material._shader, state.mask != nullptr);
     if (!shader.IsValid()) return;
     shader.Use(_view);

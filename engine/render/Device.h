@@ -51,7 +51,8 @@ private:
     GLuint _vertexBuffer = 0;
     std::map<std::string, Shader> _plainShaders;
     std::map<std::string, Shader> _maskedShaders;
-    const Material _plainMaterial;
+    const Material _spriteMaterial{"sprite"};
+    const Material _flatMaterial{"flat"};
     const Texture _white{Bitmap({1, 1}, Color::White())};
 
     Vec2i _targetSize{0, 0};

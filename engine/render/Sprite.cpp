@@ -27,6 +27,8 @@ SpritePtr Sprite::Centred() const {
     sprite->_pixelsPerUnit = _pixelsPerUnit;
     sprite->_borderBottomLeft = _borderBottomLeft;
     sprite->_borderTopRight = _borderTopRight;
+    sprite->_skin = _skin;
+    for (Matrix& bindPose : sprite->_skin.bindPoses) bindPose *= MakeTransform(centre);
     for (const Vec2 corner : _outline) sprite->_outline.push_back(corner - centre);
     return sprite;
 }
