@@ -4,6 +4,7 @@
 #include "app/content/Boot/LoadingOverlay.h"
 #include "app/core/Profile/ProfileManager.h"
 #include "app/core/SceneChannels.h"
+#include "app/core/UI/InputBlockController.h"
 #include "core/AudioManager/AudioManager.h"
 #include "core/RemoteConfig/RemoteConfig.h"
 #include "core/SceneLoadManager/SceneLoadManager.h"
@@ -71,6 +72,7 @@ void AddRemoteConfig(Scene& scene) {
 void BuildPersistentManagers(Scene& scene) {
     AddSceneLoadManager(scene);
     AddLoadingOverlay(scene);
+    RX::Explorer::AddInputBlocker(scene.Root());
     AddAudioManager(scene);
     Core::Profiles::AddProfileManager(scene.Root());
     AddRemoteConfig(scene);

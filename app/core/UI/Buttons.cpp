@@ -79,6 +79,15 @@ GeneralUIButton& AddBackButton(Object& canvas, const ButtonOptions& options) {
     return button;
 }
 
+GeneralUIButton& AddCloseButton(Object& panel) {
+    return AddRoundButton(panel, "Button-Close",
+                          {.icon = "ui/cross",
+                           .anchor = Anchor::TopRight,
+                           .position = {-30, -42},
+                           .colour = Palette::Red,
+                           .start = ButtonStart::Shown});
+}
+
 void LoadSceneOnPress(GeneralUIButton& button, const AssetReference& scene) {
     auto& loader = button.GetObject().Add<World::GeneralUISceneLoader>();
     loader._activityData = &App().Shared<World::ActivityData>();

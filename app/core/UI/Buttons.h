@@ -54,6 +54,8 @@ Button& AddRoundButton(Object& parent, std::string name, const ButtonOptions& op
 ButtonOptions BackButtonOptions();
 /// "Button-Back", top left, which returns to the previous scene.
 GeneralUIButton& AddBackButton(Object& canvas, const ButtonOptions& options = BackButtonOptions());
+/// "Button-Close", on the top right corner of a panel.
+GeneralUIButton& AddCloseButton(Object& panel);
 /// Makes a button load `scene`, or the previous scene when none is named.
 void LoadSceneOnPress(GeneralUIButton& button, const AssetReference& scene = {});
 

@@ -1,5 +1,8 @@
 #include "app/core/UI/Panels.h"
 
+#include "app/core/Fonts/LocalizedTextFont.h"
+#include "core/Localization/CopyLocalizationHelper.h"
+
 namespace TL::UI {
 
 namespace {
@@ -46,6 +49,14 @@ Text& AddLabel(Object& parent, std::string name, std::string text, const LabelOp
     label._fontSize = options.fontSize;
     label._color = options.colour;
     label._alignment = options.alignment;
+    return label;
+}
+
+Text& AddCopy(Object& parent, const std::string& key, const LabelOptions& options) {
+    Text& label = AddLabel(parent, key, Kelvara::CopyLocalizationHelper::GetLocalizedCopy(key), options);
+    auto& font = label.GetObject().Add<LocalizeTextFontEvent>();
+    font._assetReference._key = options.bold ? "bold" : "regular";
+    font._onUpdateAsset.Bind(label, [&label](const std::shared_ptr<Font>& localised) { label._font = localised; });
     return label;
 }
 

@@ -34,5 +34,7 @@ struct LabelOptions {
 
 /// Words, which are for grown-ups only.
 Text& AddLabel(Object& parent, std::string name, std::string text, const LabelOptions& options = {});
+/// A label, named `key`, with that entry of the copy table in the locale's font.
+Text& AddCopy(Object& parent, const std::string& key, const LabelOptions& options = {});
 
 }  // namespace TL::UI

@@ -1,6 +1,8 @@
 #include "tools/drive/driver/Driver.h"
 
 #include "app/content/Content.h"
+#include "app/core/Data/ActivityFrame.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/Files.h"
@@ -76,6 +78,22 @@ void Driver::AwaitLog(const std::string& text) {
 
 void Driver::AwaitState(const std::string& name) {
     Await("the state " + name, [&] { return InState(name); });
+}
+
+void Driver::Open(const std::string& record) {
+    AssetReference scene;
+    try {
+        scene = _app->Assets().LoadNow<World::DataConfigActivity>(record)->sceneAssetReference();
+    } catch (const DataError& error) {
+        throw DriveError(error.what());
+    }
+    if (!scene.IsValid()) throw DriveError("the record " + record + " names no scene");
+
+    auto& activityData = _app->Shared<World::ActivityData>();
+    Await("a scene to launch from",
+          [&] { return !IsLoading() && activityData.activeSceneType() != World::ContentType::None; });
+    World::LaunchActivity(activityData, _app->Shared<SceneChannels>().sceneLoad, record, scene);
+    Frame();
 }
 
 // --- Touching

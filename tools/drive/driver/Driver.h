@@ -55,6 +55,9 @@ public:
     /// Random taps, drags, holds and extra fingers. `everyFrame` can check what must always hold.
     void Monkey(float seconds, const std::function<void()>& everyFrame = {});
 
+    /// Launches the activity record at that address from the current scene, as a launcher would.
+    void Open(const std::string& record);
+
     void Shot(const std::filesystem::path& file);
 
     std::vector<std::string> Scenes() const;
