@@ -1,6 +1,5 @@
-# Rasterises assets/art into share/tintlings/art, one command a drawing. Colouring pages have a step of their own.
+# Rasterises assets/art into share/tintlings/art, one command a drawing.
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets/art assets/art/*.svg)
-list(FILTER drawings EXCLUDE REGEX "^pages/")
 list(TRANSFORM drawings REPLACE "\\.svg$" "")
 
 # Cached sprites serve only the tool and the rasteriser that made them.

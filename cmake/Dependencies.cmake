@@ -9,7 +9,8 @@ find_package(GTest REQUIRED)
 
 # What only the engine may use.
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf glesv2 opusfile libcurl libavformat libavcodec libavutil libswscale libswresample)
+    sdl2 SDL2_image SDL2_ttf libpng glesv2 opusfile libcurl
+    libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

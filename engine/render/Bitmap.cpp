@@ -3,6 +3,8 @@
 
 #include <SDL_image.h>
 #include <glm/vec4.hpp>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,24 @@ std::string Write(const Bitmap& picture, Save save) {
         return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
     };
     return save(surface.get(), &sink) == 0 ? bytes : std::string();
+}
+
+/// Pictures are saved while a child paints, and SDL_image's settings would take several frames over one. Runs of
+/// equal differences suit flat colour well, at a fraction of the cost.
+bool WritePng(png_structp png, png_infop info, const Bitmap& picture, std::string& bytes) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    const auto append = [](png_structp self, png_bytep data, std::size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
+    };
+    png_set_write_fn(png, &bytes, append, [](png_structp) {});
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_IHDR(png, info, picture.Size().x, picture.Size().y, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.Size().y; ++y) png_write_row(png, picture.Data() + Offset(picture.Size(), 0, y));
+    png_write_end(png, nullptr);
+    return true;
 }
 
 /// The source pixels that make one pixel of a resized row or column.
@@ -117,7 +137,12 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
 }
 
 std::string Bitmap::EncodePng() const {
-    return Write(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const bool written = info && !_bytes.empty() && WritePng(png, info, *this, bytes);
+    png_destroy_write_struct(&png, &info);
+    return written ? std::move(bytes) : std::string();
 }
 
 std::string Bitmap::EncodeJpg(int quality) const {

@@ -13,8 +13,15 @@ constexpr const char* Preamble = "#version 300 es\nprecision highp float;\n";
 constexpr const char* FragmentInterface = "in vec2 v_uv, v_uv2, v_uv3;\nin vec4 v_color;\nout vec4 o_color;\n";
 
 std::string ReadSource(const std::string& file) {
-    const auto source = ReadFile(App().AssetFolder() / "shaders" / file);
+    auto source = ReadFile(App().AssetFolder() / "shaders" / file);
     if (!source) throw std::runtime_error(file + " is missing.");
+
+    // GLSL has no includes of its own. A fragment shader may have one: #include "FILE".
+    constexpr std::string_view directive = "#include \"";
+    if (const auto start = source->find(directive); file.ends_with(".frag") && start != source->npos) {
+        const auto name = start + directive.size(), end = source->find('"', name);
+        source->replace(start, end + 1 - start, ReadSource(source->substr(name, end - name)));
+    }
     return "\n#line 1\n" + *source;
 }
 

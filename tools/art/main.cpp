@@ -1,4 +1,5 @@
 // Turns one SVG into sprites: a PNG and a ".sprite" record for the whole drawing, or for each of its layers.
+// A colouring page gives the three sprites "outline", "mask" and "regions".
 // The build runs it; see cmake/Art.cmake.
 
 #include <fmt/core.h>
@@ -6,6 +7,7 @@
 #include "tools/art/Cache.h"
 #include "tools/art/Drawing.h"
 #include "tools/art/Files.h"
+#include "tools/art/Page.h"
 #include "tools/art/Silhouette.h"
 
 namespace Art {
@@ -25,32 +27,45 @@ std::string BoxToJson(const Drawing& drawing, Vec2i min, Vec2i max) {
                        ToJson(drawing.ToUnits({max.x, min.y})));
 }
 
-void MakeSprite(const Drawing& drawing, const std::string& layer, std::string png, Outputs& outputs) {
-    const auto picture = Engine::Bitmap::Decode(png);
+Engine::Bitmap Decode(const Drawing& drawing, const std::string& png) {
+    auto picture = Engine::Bitmap::Decode(png);
     if (!picture || picture->Size() != drawing._rasterSize) throw std::runtime_error("the raster is not as asked for");
+    return std::move(*picture);
+}
 
-    const Silhouette visible(*picture, 1);
-    Vec2i min{0, 0}, max = picture->Size();
+std::string Encode(const Engine::Bitmap& picture) {
+    std::string png = picture.EncodePng();
+    if (png.empty()) throw std::runtime_error("a picture could not be encoded");
+    return png;
+}
+
+/// The record of a sprite whose texture, of `size`, covers `picture` from `min` to `max`.
+std::string Describe(const Drawing& drawing, const Engine::Bitmap& picture, Vec2i min, Vec2i max, Vec2i size) {
+    const Silhouette solid(picture, FaintestOutlined);
+    std::string outline;
+    for (const Vec2i corner : (solid.IsEmpty() ? Silhouette(picture, 1) : solid).Outline()) {
+        outline += (outline.empty() ? "" : ", ") + ToJson(drawing.ToUnits(corner));
+    }
+    return fmt::format(R"({{"size": {}, "pixelsPerUnit": {}, "bounds": {}, "quad": {}, )"
+                       R"("borderBottomLeft": {}, "borderTopRight": {}, "outline": [{}]}})",
+                       ToJson(size), drawing._pixelsPerUnit, BoxToJson(drawing, {0, 0}, picture.Size()),
+                       BoxToJson(drawing, min, max), ToJson(drawing._borderBottomLeft), ToJson(drawing._borderTopRight),
+                       outline);
+}
+
+void MakeSprite(const Drawing& drawing, const std::string& layer, std::string png, Outputs& outputs) {
+    const Engine::Bitmap picture = Decode(drawing, png);
+    Vec2i min{0, 0}, max = picture.Size();
     if (!layer.empty()) {
+        const Silhouette visible(picture, 1);
         min = visible.IsEmpty() ? min : glm::max(visible.Min() - TrimMargin, min);
         max = visible.IsEmpty() ? Vec2i(1, 1) : glm::min(visible.Max() + TrimMargin, max);
-        if (max - min != picture->Size()) png = picture->Cropped(min, max - min).EncodePng();
-        if (png.empty()) throw std::runtime_error("a trimmed layer could not be encoded");
-    }
-
-    const Silhouette solid(*picture, FaintestOutlined);
-    std::string outline;
-    for (const Vec2i corner : (solid.IsEmpty() ? visible : solid).Outline()) {
-        outline += (outline.empty() ? "" : ", ") + ToJson(drawing.ToUnits(corner));
+        if (max - min != picture.Size()) png = Encode(picture.Cropped(min, max - min));
     }
 
     const std::string name = layer.empty() ? "" : "/" + layer;
     outputs[name + ".png"] = std::move(png);
-    outputs[name + ".sprite"] = fmt::format(
-        R"({{"size": {}, "pixelsPerUnit": {}, "bounds": {}, "quad": {}, )"
-        R"("borderBottomLeft": {}, "borderTopRight": {}, "outline": [{}]}})",
-        ToJson(max - min), drawing._pixelsPerUnit, BoxToJson(drawing, {0, 0}, picture->Size()),
-        BoxToJson(drawing, min, max), ToJson(drawing._borderBottomLeft), ToJson(drawing._borderTopRight), outline);
+    outputs[name + ".sprite"] = Describe(drawing, picture, min, max, max - min);
 }
 
 Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
@@ -58,6 +73,22 @@ Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const
     for (const std::string& layer : drawing._layers.empty() ? std::vector<std::string>{""} : drawing._layers) {
         MakeSprite(drawing, layer, drawing.Rasterise(layer, rasteriser, scratch), outputs);
     }
+    return outputs;
+}
+
+/// Nothing is trimmed: shaders lay these textures over the whole canvas.
+Outputs MakePage(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
+    const Page page(Decode(drawing, drawing.Rasterise("", rasteriser, scratch)));
+    const Vec2i whole = drawing._rasterSize;
+    Outputs outputs;
+    const auto add = [&](const std::string& name, const Engine::Bitmap& picture, Vec2i size) {
+        outputs[name + ".png"] = Encode(picture.Resized(size));
+        outputs[name + ".sprite"] = Describe(drawing, picture, {0, 0}, whole, size);
+    };
+    add("/outline", page._outline, whole);
+    add("/regions", page._regions, whole);
+    // The edge of the paper has no fine detail.
+    add("/mask", page._mask, whole / 4);
     return outputs;
 }
 
@@ -86,10 +117,11 @@ int main(int count, char** arguments) {
     const std::string rasteriser = arguments[4], version = arguments[5];
     try {
         const std::string svg = Art::ReadAll(source);
-        const Art::Cache cache(version + svg);
+        const bool isPage = std::filesystem::path(source).parent_path().filename() == "pages";
+        const Art::Cache cache(version + (isPage ? "page" : "") + svg);
         auto outputs = cache.Find();
         if (!outputs) {
-            outputs = Art::MakeSprites(Art::Drawing(svg), rasteriser, list);
+            outputs = (isPage ? Art::MakePage : Art::MakeSprites)(Art::Drawing(svg), rasteriser, list);
             cache.Keep(*outputs);
         }
         Art::Publish(*outputs, stem, list);

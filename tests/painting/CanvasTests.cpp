@@ -1,0 +1,175 @@
+
+#include "engine/storage/Files.h"
+#include "painting/Drawing/PaintingMeshPool.h"
+#include "painting/Utils/PaintingMaterialCache.h"
+#include "painting/Utils/PaintingTextureUtil.h"
+#include "tests/painting/PaintingTest.h"
+
+namespace Testing {
+namespace {
+
+using Canvases = PaintingTest;
+
+TEST_F(Canvases, APictureIsTheSameAfterSavingAndReloadingAndHasNoDarkFringe) {
+    const auto transparent = [](PaintingPageCanvas& page) { page._isTransparrent = true; };
+    Open(transparent);
+    _canvas->_autoSave = _canvas->_saveThumbnail = true;
+    Use("SprayBrush");
+    Stroke({-120, 90}, {100, 20});
+    const Bitmap painted = Picture();
+    const auto saved = Bitmap::Load(_dataFolder.Path() / "Store/page.png");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Bitmap::Load(_dataFolder.Path() / "Icons/page.jpg").value().Size(), Vec2i(440, 330));
+
+    Open(transparent);
+    const Bitmap reloaded = Picture();
+    int faint = 0;
+    for (int y = 0; y < CanvasSize.y; ++y) {
+        for (int x = 0; x < CanvasSize.x; ++x) {
+            const Color pixel = saved->Pixel(x, y);
+            ASSERT_EQ(reloaded.Pixel(x, y), painted.Pixel(x, y));
+            if (pixel.a < 0.05f) continue;
+            ASSERT_TRUE(Near(pixel.WithAlpha(1), Red));
+            faint += pixel.a < 0.5f;
+        }
+    }
+    EXPECT_GT(faint, 1000);
+}
+
+TEST_F(Canvases, SnapshotsAreTakenOnlyWhenDueAndOnceAFrame) {
+    Open();
+    int saves = 0;
+    _canvas->Event_Saved.Bind(*this, [&] { ++saves; });
+    Use("FeltPenBrush");
+    Tap({0, 0});
+    EXPECT_EQ(saves, 0);
+
+    _logic->CreateSnapshot(true);
+    _logic->CreateSnapshot(true);
+    RunFrames(3);
+    EXPECT_EQ(saves, 1);
+
+    _canvas->_autoSave = true;
+    _canvas->BeginLine(7, {50, 50});
+    Tap({0, 0});
+    EXPECT_EQ(saves, 1) << "another line is still being drawn";
+    _canvas->BeginLine(7, {60, 50});
+    RunFrames(3);
+    EXPECT_EQ(saves, 2) << "beginning a line that is still going ends it";
+}
+
+TEST_F(Canvases, ASnapshotThatCannotBeWrittenIsLoggedAndPaintingGoesOn) {
+    Open();
+    _canvas->_autoSave = true;
+    _canvas->Event_Saved.Bind(*this, [] { ADD_FAILURE() << "Nothing was saved."; });
+    const auto inTheWay = _canvas->saveFilePath() / "earlier";
+    ASSERT_EQ(WriteFile(inTheWay, "kept"), WriteResult::Done);
+    Use("FeltPenBrush");
+    Tap({0, 0});
+    Tap({100, 0});
+    EXPECT_TRUE(TakeErrors("could not be written"));
+    EXPECT_EQ(At({100, 0}), Red);
+    EXPECT_EQ(ReadFile(inTheWay), "kept");
+}
+
+TEST_F(Canvases, ADamagedPictureGivesAClearCanvasAndIsKept) {
+    const std::string png = Bitmap(CanvasSize, Red).EncodePng();
+    ASSERT_EQ(WriteFile(_dataFolder.Path() / "Store/page.png", png.substr(0, png.size() / 2)), WriteResult::Done);
+    Open();
+    EXPECT_EQ(CountOtherThan(Color::White()), 0);
+    EXPECT_TRUE(std::filesystem::exists(_dataFolder.Path() / "Store/page.png.corrupt"));
+}
+
+TEST_F(Canvases, ClearingCompletesOnce) {
+    Open();
+    Use("FeltPenBrush");
+    Tap({0, 0});
+    int cleared = 0;
+    _canvas->ClearCanvas({*this, [&] { ++cleared; }});
+    RunFrames(3);
+    EXPECT_EQ(CountOtherThan(Color::White()), 0);
+    EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(Canvases, TheOutlineFixesTheSize) {
+    for (const auto& [pixelsPerUnit, expected] :
+         {std::pair(100.f, Vec2i(10, 20)), {1.f, {1001, 2002}}, {2.f, {500, 1001}}}) {
+        Open([&](PaintingPageCanvas& page) {
+            page._saveAndLoad = false;
+            page._outlineSprite =
+                Sprite::FromTexture(std::make_shared<RenderTexture>(Vec2i(1001, 2002)), pixelsPerUnit);
+        });
+        EXPECT_EQ(_canvas->renderTexture()->Size(), expected);
+    }
+    const auto texture = Utils::PaintingTextureUtil::CreateRenderTexture({100, 50});
+    EXPECT_EQ(Utils::PaintingTextureUtil::UpdateRenderTextureSize(texture, {99.2f, 49.5f}), texture);
+
+    Open([](PaintingPageCanvas& page) { page._outlineSprite = nullptr; });
+    EXPECT_TRUE(TakeErrors("An outline texture hasnt been set"));
+    Use("FeltPenBrush");
+    Tap({0, 0});
+}
+
+TEST_F(Canvases, MeshesKnowTheirPlaceOnTheCanvasAndComeBackAFrameLater) {
+    Open();
+    Use("FeltPenBrush");
+    const PaintingBrushContext line(*_canvas, _logic->lineConfig());
+    auto& pool = _app->Shared<PaintingMeshPool>();
+    const std::size_t free = pool.FreeCount();
+
+    const Mesh& turned = pool.GetMesh(line, {.Size = {40, 30}, .Offset = {100, 0}, .Rotation = 90}, {});
+    EXPECT_LT(glm::distance(turned.vertices[0].uv2, Vec2(0.5f + 115 / 400.f, 0.5f - 20 / 300.f)), 1e-5f);
+    const Mesh& smallest = pool.GetMesh(line, {.Size = {100, 100}, .Scale = 0}, {});
+    EXPECT_EQ(smallest.vertices[4].position - smallest.vertices[0].position, Vec2(1, 1));
+
+    pool.RelaseMeshes();
+    EXPECT_EQ(pool.FreeCount(), free - 2);
+    RunFrames();
+    EXPECT_EQ(pool.FreeCount(), free);
+}
+
+TEST_F(Canvases, TheMaterialCacheKeepsFivePairsFirstInFirstOut) {
+    Open();
+    const PaintingBrushContext line(*_canvas, _logic->lineConfig());
+    auto& cache = _app->Shared<Utils::PaintingMaterialCache>();
+    const Material materials[3]{Material("a"), Material("b"), Material("c")};
+    const std::shared_ptr<Texture> textures[2]{_canvas->regionTexture(), _canvas->renderTexture()};
+    const auto get = [&](int pair) { return cache.GetMaterial(line, materials[pair / 2], textures[pair % 2]); };
+
+    auto swatchMaterial = get(0);
+    const std::weak_ptr<Material> first = swatchMaterial, second = get(1);
+    for (int pair = 0; pair < 5; ++pair) {
+        EXPECT_EQ(get(pair)->_shader, materials[pair / 2]._shader);
+        EXPECT_EQ(get(pair)->GetTexture("_RegionTex"), textures[pair % 2].get());
+    }
+    EXPECT_EQ(get(0), swatchMaterial);
+    get(5);
+    EXPECT_EQ(get(1), second.lock());
+    EXPECT_FALSE(first.expired());
+    swatchMaterial.reset();
+    EXPECT_TRUE(first.expired());
+}
+
+TEST_F(Canvases, APagesRegionsMeetUnderItsLinesAndNowhereElse) {
+    const auto load = [&](const char* name) {
+        return Bitmap::Load(_app->AssetFolder() / "art/pages/red" / name).value();
+    };
+    const Bitmap outline = load("outline.png"), regions = load("regions.png");
+    int bare = 0, borders = 0, bordersInTheOpen = 0;
+    for (int y = 0; y < regions.Size().y; ++y) {
+        for (int x = 1; x < regions.Size().x; ++x) {
+            bare += regions.Pixel(x, y).a == 0;
+            if (regions.Pixel(x, y) == regions.Pixel(x - 1, y)) continue;
+            ++borders;
+            bordersInTheOpen += outline.Pixel(x, y).a < 0.9f;
+        }
+    }
+    EXPECT_EQ(bare, 0);
+    EXPECT_GT(borders, 5000);
+    EXPECT_LT(bordersInTheOpen, borders / 100) << "only scraps too small to be regions are shared out in the open";
+    EXPECT_EQ(outline.Pixel(700, 100).a, 0);
+}
+
+}  // namespace
+
+}  // namespace Testing
