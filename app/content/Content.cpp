@@ -2,6 +2,8 @@
 
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/BootScenes.h"
+#include "app/content/GrownUps/GrownupsScene.h"
+#include "app/content/Testing/TestingScene.h"
 #include "app/content/Title/TitleScene.h"
 #include "app/core/Character/Tintling.h"
 #include "app/core/Data/DataConfigs/Records.h"
@@ -23,6 +25,8 @@ void RegisterContent(AssetLibrary& library) {
     RegisterTintlings(library);
 
     World::RegisterBoot(library);
+    World::Grownups::RegisterGrownUps(library);
+    World::RegisterTesting(library);
     World::Title::RegisterTitle(library);
 }
 

@@ -12,17 +12,11 @@ namespace {
 constexpr const char* WebProtocols = "http,https";
 constexpr long MostRedirects = 8;
 
-std::string Escaped(const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
-                                                              &curl_free);
-    return escaped ? escaped.get() : "";
-}
-
 std::string FullAddress(const HttpRequest& request) {
     std::string address = request.url;
     for (const auto& [name, value] : request.query) {
         address += address.find('?') == address.npos ? '?' : '&';
-        address += Escaped(name) + '=' + Escaped(value);
+        address += EscapeForUrl(name) + '=' + EscapeForUrl(value);
     }
     return address;
 }
@@ -153,6 +147,12 @@ void HttpClient::BeginFrame() {
         *transfer->call.lock() = {true, std::move(transfer->response)};
         return true;
     });
+}
+
+std::string EscapeForUrl(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
+                                                              &curl_free);
+    return escaped ? escaped.get() : "";
 }
 
 bool IsWebAddress(std::string_view address) {

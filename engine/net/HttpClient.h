@@ -73,6 +73,9 @@ private:
     std::vector<std::unique_ptr<Transfer>> _transfers;
 };
 
+/// Percent-encodes all but letters, digits and "-._~".
+std::string EscapeForUrl(const std::string& text);
+
 /// Whether `address` begins with "http://" or "https://", in any case.
 bool IsWebAddress(std::string_view address);
 

@@ -35,15 +35,18 @@ TitleLogic& AddLogic(Scene& scene) {
 }
 
 void AddLogos(Object& ui, TitleLogic& logic) {
-    Object& ribbon = AddImage(ui, "Logo-World", "title/ribbon", {-60, 92}).GetObject();
+    Object& ribbon = AddImage(ui, "Logo-World", "title/ribbon", {-50, 100}).GetObject();
     AddCopy(ribbon, "title.ribbon", {.position = {0, 10}, .fontSize = 56, .bold = true, .colour = Color::White()});
     logic._tlWorldLogo = ribbon;
     logic._tlLogo = AddImage(ui, "Logo", "title/logo", {0, 280}, Vec2(1380, 436) * 0.8f).GetObject();
+}
 
-    Object& badge = ui.Create("Badge-NewContent", {-490, 110});
-    AddImage(badge, "Burst", "title/badge").GetObject().Add<AutoRotate>()._rotationSpeed = 20;
-    AddImage(badge, "Icon", "ui/gift", {0, 2}, Vec2(120))._color = Palette::Red;
-    logic._newContentBadge = badge;
+/// It sits on the play button's shoulder, so that a child who taps it starts to play.
+Object& AddBadge(const GeneralUIButton& play) {
+    Object& badge = play.GetObject().Create("Badge-NewContent", {122, 92});
+    AddImage(badge, "Burst", "title/badge", {0, 0}, Vec2(136)).GetObject().Add<AutoRotate>()._rotationSpeed = 20;
+    AddImage(badge, "Icon", "ui/gift", {0, 2}, Vec2(92))._color = Palette::Red;
+    return badge;
 }
 
 void AddTrain(Object& ui) {
@@ -65,7 +68,6 @@ void AddIntroState(Object& ui, TitleLogic& logic) {
     auto& intro = logic.GetObject().Get<StateMachine>()->AddState("State-Intro").Add<TitleStateIntro>();
     intro._tlLogo = logic._tlLogo;
     intro._tlWorldLogo = logic._tlWorldLogo;
-    intro._newContentBadge = logic._newContentBadge;
     intro._delayPlay = 0.4f;
     intro._delayParents = 0.6f;
     intro._delayNewContent = 0.9f;
@@ -80,6 +82,7 @@ void AddIntroState(Object& ui, TitleLogic& logic) {
                                         .colour = Palette::Green,
                                         .start = ButtonStart::Hidden});
     intro._playButton->_eventPressed.Bind(logic, &TitleLogic::UE_Play);
+    intro._newContentBadge = logic._newContentBadge = AddBadge(*intro._playButton);
     intro._parentsButton = AddRoundButton(ui, "Button-Parents",
                                           {.icon = "ui/parents",
                                            .anchor = Anchor::TopRight,
