@@ -14,7 +14,6 @@ public:
 
     bool IsOffline(bool showPopover);
     void ShowPopover() { _eventLoadSceneAlert->Raise(_alertOfflineSceneAssetReference, false, true, false); }
-    bool IsPopoverShowing() const;
     void E_OnPopoverClosed() { _eventUnloadSceneAlert->Raise(_alertOfflineSceneAssetReference); }
 };
 

@@ -8,6 +8,7 @@ void DataConfigPathway::Read(const JsonNode& json) {
     for (const JsonNode& row : json["content"].Items()) {
         auto& item = _content.emplace_back(row["slotID"].As<int>(), row["contentID"].As<std::string>());
         item._assetReference = row["assetReference"].Or(item.contentID);
+        item.contentType = row["contentType"].Or(ContentType::None);
     }
 }
 

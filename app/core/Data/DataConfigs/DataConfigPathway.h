@@ -8,13 +8,15 @@
 
 namespace TL::World {
 
-/// In a record: {"slotID", "contentID", "assetReference"}; the reference defaults to the content's id.
+/// In a record: {"slotID", "contentType", "contentID", "assetReference"}; the reference defaults to the content's id.
 struct PathwayContentItem {
     PathwayContentItem(int id, std::string content) : slotID(id), contentID(std::move(content)) {}
 
     int slotID;
     std::string contentID;
     AssetReferenceDataConfig _assetReference;
+    /// Decides what the place looks like, before its record has loaded.
+    ContentType contentType = ContentType::None;
 
     const AssetReferenceDataConfig& assetReference() const { return _assetReference; }
 };
