@@ -3,6 +3,9 @@
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/BootScenes.h"
 #include "app/content/GrownUps/GrownupsScene.h"
+#include "app/content/OfflineAlerts/OfflineAlertScene.h"
+#include "app/content/Pathway/Scene/PathwayScene.h"
+#include "app/content/RewardPopover/RewardPopoverScene.h"
 #include "app/content/Testing/TestingScene.h"
 #include "app/content/Title/TitleScene.h"
 #include "app/core/Character/Tintling.h"
@@ -26,6 +29,9 @@ void RegisterContent(AssetLibrary& library) {
 
     World::RegisterBoot(library);
     World::Grownups::RegisterGrownUps(library);
+    UI::Alerts::RegisterOfflineAlerts(library);
+    World::Pathway::RegisterPathways(library);
+    World::RewardPopover::RegisterRewardPopover(library);
     World::RegisterTesting(library);
     World::Title::RegisterTitle(library);
 }

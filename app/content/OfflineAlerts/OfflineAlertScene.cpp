@@ -11,8 +11,9 @@ namespace TL::UI::Alerts {
 namespace {
 
 GeneralUIButton& AddChoice(Object& panel, std::string name, const char* icon, float x, Color colour) {
-    return AddRoundButton(panel, std::move(name),
-                          {.icon = icon, .position = {x, -235}, .size = 170, .colour = colour, .start = ButtonStart::Shown});
+    return AddRoundButton(
+        panel, std::move(name),
+        {.icon = icon, .position = {x, -235}, .size = 170, .colour = colour, .start = ButtonStart::Shown});
 }
 
 void BuildOfflineAlert(Scene& scene) {
@@ -34,7 +35,8 @@ void BuildOfflineAlert(Scene& scene) {
     manager._vo = "vo/hub/offline";
     manager._eventClosed = &App().Shared<AlertChannels>().closed;
 
-    AddChoice(panel, "Button-Back", "ui/cross", -140, Palette::Red)._eventPressed.Bind(manager, &AlertManager::E_OnClose);
+    AddChoice(panel, "Button-Back", "ui/cross", -140, Palette::Red)
+        ._eventPressed.Bind(manager, &AlertManager::E_OnClose);
     AddChoice(panel, "Button-TryAgain", "ui/replay", 140, Palette::Green)
         ._eventPressed.Bind(manager, &AlertManager::E_OnTryInternetAgain);
 }

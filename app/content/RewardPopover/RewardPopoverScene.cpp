@@ -54,7 +54,8 @@ void AddUI(Scene& scene) {
     ui._sfxTouch = "sfx/present-tap";
     ui._sfxStore = "sfx/store";
 
-    ui._overlay = AddCover(ui.GetObject(), "Overlay", Color::FromHex(0x6a55a8).WithAlpha(0.8f)).GetObject().Add<CanvasGroup>();
+    ui._overlay =
+        AddCover(ui.GetObject(), "Overlay", Color::FromHex(0x6a55a8).WithAlpha(0.8f)).GetObject().Add<CanvasGroup>();
     AddPresent(ui);
     AddReward(ui);
     ui._presentParticles = AddPaintDrops(ui.GetObject(), Color::White(), {0, 120});

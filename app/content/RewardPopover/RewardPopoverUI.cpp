@@ -35,9 +35,7 @@ void RewardPopoverUI::OnPointerClick(const PointerEvent&) {
 
 void RewardPopoverUI::HandleStateChange(RewardPopoverStates state) {
     switch (state) {
-        case Start:
-            DoShow();
-            return _audioBus->DispatchPlay(_sfxShow);
+        case Start: DoShow(); return _audioBus->DispatchPlay(_sfxShow);
         case One:
         case Two:
         case Three:
@@ -50,9 +48,7 @@ void RewardPopoverUI::HandleStateChange(RewardPopoverStates state) {
             PlayTapParticles();
             RevealReward();
             return _audioBus->DispatchPlay(_sfxExplode);
-        case Store:
-            StoreReward();
-            return _audioBus->DispatchPlay(_sfxStore);
+        case Store: StoreReward(); return _audioBus->DispatchPlay(_sfxStore);
         case Complete: return DoHide();
         case Load:
         case RewardPopoverStates::Destroy: return;

@@ -57,6 +57,9 @@ public:
 
     /// Launches the activity record at that address from the current scene, as a launcher would.
     void Open(const std::string& record);
+    /// On a hub, once the child has control: walks by taps on the ground until the place is on screen, and taps it.
+    /// Name it by its type ("Place-GameDressingUp", the first of that type) or by its record ("pathway-blue").
+    void Visit(const std::string& target);
 
     void Shot(const std::filesystem::path& file);
 

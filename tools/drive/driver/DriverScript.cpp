@@ -60,6 +60,7 @@ void RunCommand(Driver& driver, const std::string& command, Words& words) {
     if (command == "up") return driver.Up(words.Number<int>());
     if (command == "shot") return driver.Shot(words.Rest());
     if (command == "open") return driver.Open(words.Rest());
+    if (command == "visit") return driver.Visit(words.Rest());
     if (command == "monkey") return driver.Monkey(words.Number<float>());
     if (command == "down" || command == "move") {
         const int finger = words.Number<int>();

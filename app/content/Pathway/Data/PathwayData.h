@@ -46,7 +46,9 @@ public:
     std::vector<Ref<ItemLocation>> itemLocations;
 
     ActivityData& activityData() const { return *_activityData; }
-    CharacterType characterType() const { return configData ? CharacterOfPathway(configData->_id) : CharacterType::None; }
+    CharacterType characterType() const {
+        return configData ? CharacterOfPathway(configData->_id) : CharacterType::None;
+    }
     Vec3 characterPosition() const { return characterNavAgent->GetObject().WorldPosition(); }
 
     bool CameBackFromLaterPathway() const {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr Vec2 NavButtonSize{136, 148};
 /// Parts of a button show at the ends, which tells that the strip scrolls.
-constexpr Vec2 StripSize{NavButtonSize.x * 6.1f, NavButtonSize.y};
+constexpr Vec2 StripSize{NavButtonSize.x * 6.5f, NavButtonSize.y};
 
 /// Opens the strip with the current pathway in its middle.
 class CentreOnStart final : public Component {

@@ -121,7 +121,7 @@ private:
 
     void AddOfflineChecker() {
         _offline = _scene.Create("OfflineChecker").Add<OfflineChecker>();
-        _offline->_alertOfflineSceneAssetReference = Alerts::SceneAddress;
+        _offline->_alertOfflineSceneAssetReference = UI::Alerts::SceneAddress;
         _offline->_eventLoadSceneAlert = &_loading.sceneLoad;
         _offline->_eventUnloadSceneAlert = &_loading.sceneUnload;
         Listen(_alerts.closed, *_offline, &OfflineChecker::E_OnPopoverClosed);
@@ -260,7 +260,7 @@ private:
     PathwayChannels& _hub = App().Shared<PathwayChannels>();
     SceneChannels& _loading = App().Shared<SceneChannels>();
     ProfileChannels& _profile = App().Shared<ProfileChannels>();
-    Alerts::AlertChannels& _alerts = App().Shared<Alerts::AlertChannels>();
+    UI::Alerts::AlertChannels& _alerts = App().Shared<UI::Alerts::AlertChannels>();
 
     Ref<NavAgent> _agent;
     Ref<CameraFollow> _camera;
