@@ -2,6 +2,7 @@
 
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/BootScenes.h"
+#include "app/content/Game-ColourMixing/ColourMixing.h"
 #include "app/content/GrownUps/GrownupsScene.h"
 #include "app/content/OfflineAlerts/OfflineAlertScene.h"
 #include "app/content/Pathway/Scene/PathwayScene.h"
@@ -28,6 +29,7 @@ void RegisterContent(AssetLibrary& library) {
     RegisterTintlings(library);
 
     World::RegisterBoot(library);
+    World::Game::ColourMixing::RegisterColourMixing(library);
     World::Grownups::RegisterGrownUps(library);
     UI::Alerts::RegisterOfflineAlerts(library);
     World::Pathway::RegisterPathways(library);

@@ -17,8 +17,12 @@ public:
     Ref<SpriteRenderer> _colour02;
     GameEvent_Void* _mixButtonClickedEvent = nullptr;
 
-    void OnUpdateColour01(const std::string& colourName) { _colour01->_color = LookUpColour(*_colours, colourName).Colour; }
-    void OnUpdateColour02(const std::string& colourName) { _colour02->_color = LookUpColour(*_colours, colourName).Colour; }
+    void OnUpdateColour01(const std::string& colourName) {
+        _colour01->_color = LookUpColour(*_colours, colourName).Colour;
+    }
+    void OnUpdateColour02(const std::string& colourName) {
+        _colour02->_color = LookUpColour(*_colours, colourName).Colour;
+    }
     void ButtonClicked() override { _mixButtonClickedEvent->Raise(); }
 };
 

@@ -18,7 +18,8 @@ struct Option {
 
 Object& AddOption(Object& panel, Object& group, const Option& option, float x) {
     auto& channels = Channels();
-    Object& object = AddRect(group, "Option-" + NameOf(option.colour), Layout::At(Anchor::Centre, {OptionPitch, 215}), {x, 0});
+    Object& object =
+        AddRect(group, "Option-" + NameOf(option.colour), Layout::At(Anchor::Centre, {OptionPitch, 215}), {x, 0});
     object._scale = {0, 0};
     AddCover(object, "HitArea");
     auto& picture = AddImage(object.Create("Icon"), "Picture", std::string("mixing/option-") + option.drawing);
@@ -85,10 +86,10 @@ ColourOptionsPanelController& AddOptionPanel(Object& canvas) {
     controller._panel = panel;
     controller._rybGroup = panel.CreateInactive("Paints", {0, OptionDrop});
     controller._rybColourOptions = AddOptions(panel, *controller._rybGroup,
-        {{{Red, "paint-red"}, {Yellow, "paint-yellow"}, {Blue, "paint-blue"}}});
+                                              {{{Red, "paint-red"}, {Yellow, "paint-yellow"}, {Blue, "paint-blue"}}});
     controller._cymGroup = panel.CreateInactive("Inks", {0, OptionDrop});
     controller._cymColourOptions = AddOptions(panel, *controller._cymGroup,
-        {{{Cyan, "ink-cyan"}, {Yellow, "ink-yellow"}, {Magenta, "ink-magenta"}}});
+                                              {{{Cyan, "ink-cyan"}, {Yellow, "ink-yellow"}, {Magenta, "ink-magenta"}}});
     controller._swapModeButton = AddSwapButton(panel);
     controller._colourOptionsRevealedEvent = &channels.colourOptionsRevealed;
     controller._colourOptionsHiddenEvent = &channels.colourOptionsHidden;

@@ -31,7 +31,8 @@ RandomMachine_Lever& AddLever(RandomMachine_Controller& machine) {
     lever._interactionIsEnabled = &Channels().interactionIsEnabled;
     Listen(Channels().showRandomMachineLever, lever, &RandomMachine_Lever::OnShowRandomMachineLever);
 
-    lever._box = AddSprite(object, "Box", "mixing/machine-lever-box", {RandomMachine_Lever::BOX_IN_POSITION, 0}, Behind).GetObject();
+    lever._box = AddSprite(object, "Box", "mixing/machine-lever-box", {RandomMachine_Lever::BOX_IN_POSITION, 0}, Behind)
+                     .GetObject();
     Object& mount = lever._box->Create("Mount", {0.3f, 0});
     mount._scale = Vec2(1.3f);
     lever._stick = AddLeverStick(mount, Palette::Green, Behind);

@@ -70,8 +70,8 @@ Object& AddMixStrip(Object& window, ColourMixing_Logic& logic) {
     auto& left = AddStripPart(pivot, "mix-base");
     auto& right = AddStripPart(pivot, "mix-half");
     const auto arms = AddWhirl(pivot);
-    logic._mixAnimationColours = {left, right, arms[0], arms[1], AddStripPart(pivot, "mix-ribbons"),
-                                  AddStripPart(pivot, "mix-result")};
+    logic._mixAnimationColours = {
+        left, right, arms[0], arms[1], AddStripPart(pivot, "mix-ribbons"), AddStripPart(pivot, "mix-result")};
     return pivot;
 }
 
@@ -91,7 +91,8 @@ Object& AddPourStrip(Object& window, ColourMixing_Logic& logic) {
 }
 
 Animator& AddColourMagic(Object& show, ColourMixing_Logic& logic) {
-    Object& magic = AddMasked(show, "PaintLevel", "mixing/tank-centre-paint").CreateInactive("ColourMagic", {0, CentreTankMiddle});
+    Object& magic =
+        AddMasked(show, "PaintLevel", "mixing/tank-centre-paint").CreateInactive("ColourMagic", {0, CentreTankMiddle});
     logic._colourMagicColour = AddSprite(magic, "Bloom", "mixing/magic", {0, 0}, Order::Swirl);
     auto& controller = magic.Add<ColourMixing_ColourMagicController>();
     controller._colourMagicCompleteEvent = &Channels().colourMagicComplete;
@@ -105,8 +106,8 @@ TankShow AddTankShow(Scene& scene, ColourMixing_Logic& logic) {
     Object& window = AddMasked(show, "Window", "mixing/tank-centre");
     auto& sparkles = AddSparkles(show, {0, CentreTankMiddle});
     auto& channels = Channels();
-    for (auto* moment : {&channels.mixAnimationComplete, &channels.addMoreAnimationComplete,
-                         &channels.playColourMagicAnimation}) {
+    for (auto* moment :
+         {&channels.mixAnimationComplete, &channels.addMoreAnimationComplete, &channels.playColourMagicAnimation}) {
         Listen(*moment, sparkles, &ParticleSystem::Play);
     }
     return {AddMixStrip(window, logic), AddPourStrip(window, logic), AddColourMagic(show, logic)};
@@ -130,7 +131,7 @@ Object& AddTank(Object& vat, const std::string& shape) {
 void AddPipe(ColourMixingVat_Side& vat, const std::string& art) {
     const float inwards = -Outwards(vat._vatName);
     Object& pipe = vat.GetObject().Create("Pipe", {inwards * 0.9f, 2.25f});
-    const auto addFacingInwards = [&](Object& parent, const char* name, const std::string& drawing) -> auto& {
+    const auto addFacingInwards = [&](Object & parent, const char* name, const std::string& drawing) -> auto& {
         auto& part = AddSprite(parent, name, drawing, {0, 0}, Order::Pipe);
         part._flipX = inwards < 0;
         return part;
@@ -213,7 +214,8 @@ ColourMixingVat_Lever& AddLever(Object& set, const std::string& art, ColourMixin
     Listen(channels.showLever, lever, &ColourMixingVat_Lever::OnShowLever);
     Listen(channels.hideLever, lever, &ColourMixingVat_Lever::OnHideLever);
 
-    auto& box = AddSprite(object, "Box", art + "-lever-box", {outwards * Lever_Animation::BOX_IN_POSITION, 0}, Order::Lever);
+    auto& box =
+        AddSprite(object, "Box", art + "-lever-box", {outwards * Lever_Animation::BOX_IN_POSITION, 0}, Order::Lever);
     box._flipX = outwards < 0;
     lever._box = box.GetObject();
     Object& mount = lever._box->Create("Mount", {outwards * 0.38f, 0});
