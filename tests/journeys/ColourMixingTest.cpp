@@ -1,7 +1,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <set>
 
 #include "app/content/Game-ColourMixing/ColourMixingChannels.h"
 #include "app/content/Game-ColourMixing/ColourMixing_Logic.h"
@@ -260,25 +259,23 @@ protected:
 };
 
 TEST_P(ColourMixingMonkey, NeverLeavesTheSwitchOffForGood) {
-    // The longest wait is from the last tick, through the reveal, to the scene's leaving.
-    constexpr double longestWait = 25;
+    // The longest wait is from the mix button until the levers are out.
+    constexpr double longestWait = 12;
     const Texts records{"mixing-deepblue", "mixing-black", "mixing-cyan"};
-    std::set<std::string> states;
     const double end = App().Time() + 600;
     for (std::size_t visit = 0; App().Time() < end; ++visit) {
         Open(records[visit % records.size()]);
         _driver->Find("Button-Back")->SetActive(false);
         double listenedAt = App().Time();
-        while (App().Time() < end && !_driver->InState("State-Reward")) {
+        while (App().Time() < end && !_driver->InState("State-Reveal")) {
             _driver->Monkey(0.3f, [&] {
                 if (IsListening()) listenedAt = App().Time();
             });
             ASSERT_LT(App().Time() - listenedAt, longestWait) << ::testing::PrintToString(_driver->States());
-            for (const auto& state : _driver->States()) states.insert(state);
         }
-        if (_driver->InState("State-Reward")) _driver->AwaitScene("Title");
+        if (_driver->InState("State-Reveal")) _driver->AwaitScene("Title");
     }
-    EXPECT_TRUE(states.contains("State-Reward")) << "the monkey never reached the end";
+    EXPECT_GE(SavedItems().size(), 3u) << "the monkey hardly ever reached the end";
     for (const auto& item : SavedItems()) EXPECT_FALSE(item.ends_with("NoResult"));
 }
 

@@ -57,13 +57,13 @@ void AddWall(Object& room) {
     AddRow(room, "wainscot", WallFoot, 4);
     AddRow(room, "bunting", 4.45f, 6);
     AddScenery(room, "window", {-7.5f, 0.9f});
-    AddScenery(room, "shelf-jars", {7.5f, 1.75f});
-    AddScenery(room, "shelf-brushes", {8, -0.5f});
-    AddScenery(room, "easel", {-10.1f, -3.65f}, Order::FrontFloor);
+    AddScenery(room, "shelf-jars", {7.3f, 1.75f});
+    AddScenery(room, "shelf-brushes", {7.7f, -0.5f});
+    AddScenery(room, "easel", {-10.2f, -3.65f}, Order::FrontFloor);
     AddScenery(room, "cans", {-7.1f, -3.6f}, Order::FrontFloor);
-    AddScenery(room, "cans", {9.4f, -3.6f}, Order::FrontFloor)._flipX = true;
-    for (const float x : {-5.5f, 5.5f}) {
-        Object& lamp = AddScenery(room, "lamp", {x, 5.4f}).GetObject();
+    AddScenery(room, "cans", {7.6f, -3.6f}, Order::FrontFloor)._flipX = true;
+    for (const float x : {-5.15f, 5.15f}) {
+        Object& lamp = AddScenery(room, "lamp", {x, 5.7f}).GetObject();
         lamp._rotation = x > 0 ? 1.5f : -1.5f;
         TweenRotate(lamp, -lamp._rotation, 2.2f).SetEase(Ease::InOutSine).PingPong();
     }
