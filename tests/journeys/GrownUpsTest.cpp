@@ -55,6 +55,14 @@ protected:
         _driver->AwaitScene("Title");
     }
 
+    /// Plays on the red pathway until its Tintling has been met, and comes back.
+    void MeetRed() {
+        Press("Button-Play");
+        _driver->AwaitScene("Pathway-Red");
+        _driver->Await("Red's greeting", [] { return Profile().HasUnlocked(ProfileProgressRewards::Red); });
+        GoHome();
+    }
+
     bool IsOn(const std::string& toggle) const { return _driver->Find(toggle)->Get<Toggle>()->IsOn(); }
     static ProfileData& Profile() { return App().Shared<ProfileData>(); }
 };
@@ -111,6 +119,7 @@ TEST_F(GrownUps, NothingComesBackAfterAReset) {
     auto& rewards = App().Shared<RewardData>();
     for (int i = 0; i < 5; ++i) red->SetProp(CharacterPropLocation::Head, rewards.UnlockReward()->id());
     App().Shared<ProfileChannels>().activityCompleted.Raise("sorting-red");
+    MeetRed();
 
     EnterArea();
     Confirm("Button-UnlockAll");
@@ -124,12 +133,13 @@ TEST_F(GrownUps, NothingComesBackAfterAReset) {
     EXPECT_FALSE(SoundLog::IsPlaying("vo/"));
     EXPECT_EQ(JsonNode::FromFile(_dataFolder.Path() / ProfileData::PROFILE_NAME).Members().size(), 1u);
     GoHome();
+    MeetRed();
     red->SetProp(CharacterPropLocation::WristLeft, rewards.UnlockReward()->id());
     red.reset();
 
     Start();
     EXPECT_EQ(Profile().GetUnlockedCharacters(), std::vector{CharacterType::Red});
-    EXPECT_FALSE(Profile().HasVisitedPathway(CharacterType::Lime));
+    EXPECT_EQ(Profile().GetMetCharacters(), std::vector{CharacterType::Red});
     EXPECT_FALSE(Profile().HasUnlocked(ProfileProgressRewards::SillyThings));
     EXPECT_FALSE(Profile().HasCompletedPathwayActivity("sorting-red"));
     EXPECT_EQ(App().Shared<RewardData>().GetUnlockedRewards().size(), 2u);
