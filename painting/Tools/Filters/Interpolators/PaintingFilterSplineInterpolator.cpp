@@ -9,10 +9,24 @@ namespace {
 using enum PaintingPointStatus;
 
 constexpr float SamplesPerUnit = 3;
+/// Samples are most of a brush's cost, and most of a stroke is all but straight. Where a run of this many strays from
+/// its chord by less than `Flatness`, in units, the chord stands for it.
+constexpr int LongestStride = 12;
+constexpr float Flatness = 0.02f;
 
 /// The stretch from `p1` to `p2`, with the points before and after that bend it.
 struct Segment {
     const PaintingPoint &p0, &p1, &p2, &p3;
+
+    template <class T>
+    T At(float t, T PaintingPoint::*field) const {
+        const float t0 = ((2 - t) * t - 1) * t / 2;
+        const float t2 = ((4 - 3 * t) * t + 1) * t / 2;
+        const float t3 = (t - 1) * t * t / 2;
+        // The four weights sum to 1. Measuring from p1 spares its weight, and keeps a value that all share exact.
+        const T from = p1.*field;
+        return from + t0 * (p0.*field - from) + t2 * (p2.*field - from) + t3 * (p3.*field - from);
+    }
 };
 
 void AddBaseCloneToPointsEnd(PaintingBrushContext& context, const PaintingPoint& base, PaintingPointStatus status) {
@@ -20,17 +34,8 @@ void AddBaseCloneToPointsEnd(PaintingBrushContext& context, const PaintingPoint&
 }
 
 void AddInterpolatedPoint(PaintingBrushContext& context, const Segment& segment, float t, PaintingPointStatus status) {
-    const float t0 = ((2 - t) * t - 1) * t / 2;
-    const float t2 = ((4 - 3 * t) * t + 1) * t / 2;
-    const float t3 = (t - 1) * t * t / 2;
-
     PaintingPoint& point = context.Points.AddLast(context.PointPool.GetPointNode());
-    // The four weights sum to 1. Measuring from p1 spares its weight, and keeps a value that all four share exact.
-    const auto weigh = [&](auto field) {
-        const auto from = segment.p1.*field;
-        point.*field =
-            from + t0 * (segment.p0.*field - from) + t2 * (segment.p2.*field - from) + t3 * (segment.p3.*field - from);
-    };
+    const auto weigh = [&](auto field) { point.*field = segment.At(t, field); };
     weigh(&PaintingPoint::Position);
     weigh(&PaintingPoint::Scale);
     weigh(&PaintingPoint::Time);
@@ -45,7 +50,16 @@ void AddInterpolatedPoint(PaintingBrushContext& context, const Segment& segment,
 /// Adds the segment's samples and its end point.
 void AddSegment(PaintingBrushContext& context, const Segment& segment, PaintingPointStatus status) {
     const float samples = SamplesPerUnit * glm::distance(segment.p1.Position, segment.p2.Position);
-    for (int i = 1; float(i) < samples; ++i) AddInterpolatedPoint(context, segment, float(i) / samples, status);
+    const auto positionAt = [&](int sample) { return segment.At(float(sample) / samples, &PaintingPoint::Position); };
+    const auto isStraight = [&](int from, int count) {
+        const Vec2 sag = positionAt(from + count / 2) - (positionAt(from) + positionAt(from + count)) / 2.f;
+        return glm::dot(sag, sag) < Flatness * Flatness;
+    };
+    for (int sample = 0;;) {
+        sample += float(sample + LongestStride) < samples && isStraight(sample, LongestStride) ? LongestStride : 1;
+        if (float(sample) >= samples) break;
+        AddInterpolatedPoint(context, segment, float(sample) / samples, status);
+    }
     AddBaseCloneToPointsEnd(context, segment.p2, status);
 }
 
