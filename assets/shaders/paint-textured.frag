@@ -4,5 +4,5 @@
 uniform sampler2D _MainTex;
 
 void main() {
-    o_color = texture(_MainTex, v_uv) * v_color * Allowed();
+    o_color = textureLod(_MainTex, v_uv, 0.0) * v_color * Allowed();
 }
