@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/assets/AssetLibrary.h"
+#include "core/Core.h"
+
+namespace TL::World::Game::SortingExpress {
+
+/// Registers the scene "Game-SortingExpress" and its items.
+void RegisterSortingExpress(AssetLibrary& library);
+
+}  // namespace TL::World::Game::SortingExpress
