@@ -3,6 +3,7 @@
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/BootScenes.h"
 #include "app/content/Game-ColourMixing/ColourMixing.h"
+#include "app/content/Game-SortingExpress/SortingExpressScene.h"
 #include "app/content/GrownUps/GrownupsScene.h"
 #include "app/content/OfflineAlerts/OfflineAlertScene.h"
 #include "app/content/Pathway/Scene/PathwayScene.h"
@@ -36,6 +37,7 @@ void RegisterContent(AssetLibrary& library) {
     World::RewardPopover::RegisterRewardPopover(library);
     World::RegisterTesting(library);
     World::Title::RegisterTitle(library);
+    World::Game::SortingExpress::RegisterSortingExpress(library);
 }
 
 }  // namespace

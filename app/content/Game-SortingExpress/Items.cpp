@@ -12,9 +12,9 @@ namespace TL::World::Game::SortingExpress {
 namespace {
 
 /// Things that look right in any colour, and show enough of it above the side of a carriage.
-constexpr std::array Kinds{"aeroplane", "apple",   "balloon", "boat",   "butterfly", "cat",        "cupcake",
-                           "duck",      "elephant", "fish",    "frog",   "mouse",     "octopus",    "owl",
-                           "pear",      "pig",     "rabbit",  "strawberry", "teddy-bear", "whale"};
+constexpr std::array Kinds{"aeroplane", "apple",    "balloon", "boat",       "butterfly",  "cat",     "cupcake",
+                           "duck",      "elephant", "fish",    "frog",       "mouse",      "octopus", "owl",
+                           "pear",      "pig",      "rabbit",  "strawberry", "teddy-bear", "whale"};
 
 constexpr float PictureScale = 0.8f;
 /// From the item's centre, which lies under the finger, down to its feet.
@@ -28,7 +28,8 @@ std::string AddressOf(std::string_view kind) {
 /// The point of a picture's edge that is farthest right and a little down.
 Vec2 LabelKnot(const SpritePtr& sprite) {
     if (!sprite || sprite->_outline.empty()) return {0.6f, 0.6f};
-    const Vec2 edge = std::ranges::max(sprite->_outline, {}, [](Vec2 point) { return point.x - 0.6f * std::abs(point.y - 0.7f); });
+    const Vec2 edge =
+        std::ranges::max(sprite->_outline, {}, [](Vec2 point) { return point.x - 0.6f * std::abs(point.y - 0.7f); });
     return edge - Vec2(0.12f, 0);
 }
 
@@ -42,7 +43,8 @@ SpriteRenderer& AddPicture(Object& item, const std::string& kind) {
 
     auto& randomiser = item.Add<ItemOverlayRandomiser>();
     for (const std::string label : {"star", "heart", "moon"}) {
-        Object& overlay = AddSprite(picture, "Label-" + label, "sorting/labels/" + label, LabelKnot(tint._sprite)).GetObject();
+        Object& overlay =
+            AddSprite(picture, "Label-" + label, "sorting/labels/" + label, LabelKnot(tint._sprite)).GetObject();
         overlay.SetActive(false);
         randomiser._overlays.emplace_back(overlay);
     }

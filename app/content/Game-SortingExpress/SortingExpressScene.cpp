@@ -59,8 +59,8 @@ void AddLoadAssets(SE_Logic& logic, const Train& train, const PlatformLayouts& l
     state._gameData = &Shared().gameData;
     state._itemList = App().Assets().LoadNow<SortingExpress_ItemList>(ItemListAddress);
     // Any three up to brown are easy to tell apart. Records of the later colours name all their hues.
-    state._colours = {Red,    Blue,   Yellow, Green,   Purple,  White, Brown,    Orange, Black,     Pink,
-                      Grey,   Cyan,   Lime,   Magenta, SkyBlue, Violet, DeepBlue, Indigo, LightGrey, DarkGrey};
+    state._colours = {Red,  Blue, Yellow, Green,   Purple,  White,  Brown,    Orange, Black,     Pink,
+                      Grey, Cyan, Lime,   Magenta, SkyBlue, Violet, DeepBlue, Indigo, LightGrey, DarkGrey};
     state._carriages = train.carriages;
     state._itemPositionsOption00 = layouts.option00;
     state._itemPositionsOption01 = layouts.option01;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/AssetLibrary.h"
 #include "core/Core.h"
+#include "engine/assets/AssetLibrary.h"
 
 namespace TL::World::Game::SortingExpress {
 

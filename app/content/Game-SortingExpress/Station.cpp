@@ -48,7 +48,8 @@ void AddCountryside(Object& station) {
         AddPiece(station, "scenery/red/far-hills", {x, 0.3f});
         AddPiece(station, "scenery/red/orchard-hill", {x, 0.2f});
     }
-    for (const Vec3 tree : {Vec3(-10.9f, 0.3f, 0.8f), Vec3(-7.3f, 0.3f, 1), Vec3(7.9f, 0.3f, 0.7f), Vec3(11, 0.3f, 0.9f)}) {
+    for (const Vec3 tree :
+         {Vec3(-10.9f, 0.3f, 0.8f), Vec3(-7.3f, 0.3f, 1), Vec3(7.9f, 0.3f, 0.7f), Vec3(11, 0.3f, 0.9f)}) {
         Sway(AddPiece(station, "sorting/tree", Vec2(tree), tree.z), 1.2f, 3 * tree.z);
     }
 }
@@ -94,11 +95,25 @@ void AddStation(Scene& scene) {
 PlatformLayouts AddPlatformLayouts(Scene& scene) {
     constexpr float back = -2.2f, front = -3.85f;
     return {AddLayout(scene, "Layout-00",
-                      {{-5.6f, back}, {-4.2f, front}, {-2.8f, back}, {-1.4f, front}, {0, back}, {1.4f, front},
-                       {2.8f, back}, {4.2f, front}, {5.6f, back}}),
+                      {{-5.6f, back},
+                       {-4.2f, front},
+                       {-2.8f, back},
+                       {-1.4f, front},
+                       {0, back},
+                       {1.4f, front},
+                       {2.8f, back},
+                       {4.2f, front},
+                       {5.6f, back}}),
             AddLayout(scene, "Layout-01",
-                      {{-5.6f, front}, {-4.2f, back}, {-2.8f, front}, {-1.4f, back}, {0, front}, {1.4f, back},
-                       {2.8f, front}, {4.2f, back}, {5.6f, front}})};
+                      {{-5.6f, front},
+                       {-4.2f, back},
+                       {-2.8f, front},
+                       {-1.4f, back},
+                       {0, front},
+                       {1.4f, back},
+                       {2.8f, front},
+                       {4.2f, back},
+                       {5.6f, front}})};
 }
 
 }  // namespace TL::World::Game::SortingExpress

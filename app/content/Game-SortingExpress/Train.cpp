@@ -42,7 +42,8 @@ void AddWelcome(Carriage& carriage, Object& tub) {
 
 Carriage& AddCarriage(Object& wagons, RunningGear& gear, int index) {
     auto& shared = App().Shared<SortingExpressAssets>();
-    Object& object = wagons.Create(fmt::format("Carriage-{}", index), {LastCarriageX + CarriagePitch * float(index), 0});
+    Object& object =
+        wagons.Create(fmt::format("Carriage-{}", index), {LastCarriageX + CarriagePitch * float(index), 0});
     object.Add<Animator>("animations/sorting-carriage");
 
     // An item counts as soon as its own wide collider touches this, well outside the picture.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "engine/render/ParticleSystem.h"
+
 #include "core/Core.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace TL::World::Game::SortingExpress {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/AudioManager/AudioBus.h"
 #include "core/GameEvents/GameEvents.h"
 #include "engine/animation/Animator.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "app/content/Game-SortingExpress/Data/SortingExpress_ItemList.h"
 #include "app/core/Data/DataConfigs/DataConfigGames.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "app/core/Data/DataConfigs/DataConfigGames.h"
 #include "characters/TintlingCharacter.h"
 

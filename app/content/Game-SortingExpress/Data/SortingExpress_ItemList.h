@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/Core.h"
 
 namespace TL::World::Game::SortingExpress {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "app/content/Game-SortingExpress/Interaction/DraggableItem.h"
 #include "engine/input/Collider2D.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "app/core/Utils/SharedValues.h"
 #include "characters/CharacterType.h"
 #include "core/AudioManager/AudioBus.h"

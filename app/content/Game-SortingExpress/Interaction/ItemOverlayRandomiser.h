@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/General/Extensions.h"
 
 namespace TL::World::Game::SortingExpress {
