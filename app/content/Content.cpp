@@ -3,6 +3,7 @@
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/BootScenes.h"
 #include "app/content/Game-ColourMixing/ColourMixing.h"
+#include "app/content/Game-DressingUp/DressingUpScene.h"
 #include "app/content/Game-SortingExpress/SortingExpressScene.h"
 #include "app/content/GrownUps/GrownupsScene.h"
 #include "app/content/OfflineAlerts/OfflineAlertScene.h"
@@ -38,6 +39,7 @@ void RegisterContent(AssetLibrary& library) {
     World::RegisterTesting(library);
     World::Title::RegisterTitle(library);
     World::Game::SortingExpress::RegisterSortingExpress(library);
+    World::GameDressingUp::RegisterDressingUp(library);
 }
 
 }  // namespace

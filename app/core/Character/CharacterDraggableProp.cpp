@@ -40,7 +40,8 @@ void CharacterDraggableProp::UpdateSprite() {
     _spriteRenderer->_sprite = _propSlot->sprite();
     _spriteRenderer->_color = _propSlot->color();
     _trimRenderer->_sprite = _propSlot->attachment().trim();
-    _draggingEnabled = true;
+    _draggingEnabled = IsEnabled();
+    if (_dragging) HideWornProp();
     UpdateColliderBounds();
 }
 
@@ -75,7 +76,11 @@ void CharacterDraggableProp::HandleMouseDown(Object& collider) {
     GetObject().SetWorldPosition(_startPosition);
     ShowCopy(true);
     LiftCharacter(CarriedOrder);
-    // A prop that was only just put on is still waiting to appear.
+    HideWornProp();
+}
+
+void CharacterDraggableProp::HideWornProp() {
+    // A picture that was only just set is still waiting to appear.
     _propSlot->attachment().CancelAllCalls();
     _propSlot->attachment().GetObject().SetActive(false);
 }
@@ -85,12 +90,22 @@ void CharacterDraggableProp::HandleMouseDrag() {
     GetObject().SetWorldPosition(_attachmentCollider->PointerPosition() + _offsetToMouse);
 }
 
-void CharacterDraggableProp::HandleMouseUp() {
-    if (!_dragging) return;
+void CharacterDraggableProp::EndDrag() {
     _dragging = false;
     _offsetToMouse = _defaultMouseOffset;
     ShowCopy(false);
     LiftCharacter(-CarriedOrder);
+}
+
+void CharacterDraggableProp::CancelDrag() {
+    if (!_dragging) return;
+    EndDrag();
+    _propSlot->attachment().Activate();
+}
+
+void CharacterDraggableProp::HandleMouseUp() {
+    if (!_dragging) return;
+    EndDrag();
     _spriteRenderer->_sprite = nullptr;
 
     Event_Dragged.Raise(*this, *_propSlot, _propSlot->propLocation(), _propSlot->reward());

@@ -16,6 +16,8 @@ public:
 
     /// Gives the slot's bone a touch area in the shape of whatever is worn there.
     void Init(CharacterPropSlot& slot);
+    /// Puts a prop that is being carried back on.
+    void CancelDrag();
 
 protected:
     void OnDisable() override { _draggingEnabled = false; }
@@ -26,6 +28,8 @@ private:
     void UpdateSprite();
     void UpdateColliderBounds();
     void ShowCopy(bool shown);
+    void HideWornProp();
+    void EndDrag();
     void LiftCharacter(int orders);
 
     void HandlePropUpdated() { UpdateSprite(); }

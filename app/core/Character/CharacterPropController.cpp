@@ -60,6 +60,13 @@ void CharacterPropController::EnablePropDragging() {
     }
 }
 
+void CharacterPropController::DisablePropDragging() {
+    for (const auto& handle : _draggableSlots) {
+        handle->CancelDrag();
+        handle->SetEnabled(false);
+    }
+}
+
 void CharacterPropController::HandleSlotDragged(CharacterDraggableProp&, CharacterPropSlot& slot,
                                                 CharacterPropLocation location, RewardDataItem* reward) {
     _characterInfoData->ClearProp(location);

@@ -29,6 +29,8 @@ public:
     CharacterPropSlot* SetPropAndReact(CharacterPropLocation location, Rewards::RewardDataItem* reward);
     /// From now on the child can drag worn props off.
     void EnablePropDragging();
+    /// Ends that for good. A prop that is being carried goes back on.
+    void DisablePropDragging();
     void React();
     void ResetCharacterData() { _characterInfoData->Reset(); }
 

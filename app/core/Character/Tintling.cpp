@@ -39,9 +39,6 @@ constexpr Place Places[] = {
     {CharacterPropLocation::HandRight, "Body/ArmRight/HandRight"},
 };
 
-/// Props are worn in a paler shade of their wearer, so that they show against its body.
-constexpr float PropPaleness = 0.4f;
-
 /// Tucks the tuft away while something is worn on the head.
 class TuftCover final : public Component {
 public:

@@ -5,6 +5,9 @@
 
 namespace TL {
 
+/// Props are worn in a paler shade of their wearer, so that they show against its body.
+constexpr float PropPaleness = 0.4f;
+
 struct TintlingOptions {
     enum class Entrance {
         /// There from the first frame.

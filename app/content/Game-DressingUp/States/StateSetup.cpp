@@ -1,0 +1,47 @@
+#include "app/content/Game-DressingUp/States/StateSetup.h"
+
+namespace TL::World::GameDressingUp {
+
+namespace {
+
+/// Too light for a white picture to show on it.
+bool IsPale(Color colour) {
+    return 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.75f;
+}
+
+}  // namespace
+
+void StateSetup::OnEnable() {
+    SetSprites();
+    SetColours();
+    PlaceCharacter();
+    _eventSceneReady->Raise();
+}
+
+void StateSetup::SetSprites() {
+    _doorSpriteRenderer->_sprite = _data->door;
+    _windowSpriteRenderer->_sprite = _data->window;
+    _wardrobeIconSpriteRenderer->_sprite = _data->icon;
+}
+
+void StateSetup::SetColours() {
+    const Color colour = _data->characterColor();
+    for (const auto& furniture :
+         {_carpetSpriteRenderer, _wardrobeTopSpriteRenderer, _wardrobeBtmSpriteRenderer, _tableSpriteRenderer}) {
+        furniture->_color = colour;
+    }
+    for (const auto& decoration : _decorations) decoration->_color = colour.WithAlpha(decoration->_color.a);
+    for (const auto& corner : {_frameCornerTL, _frameCornerTR, _frameCornerBL, _frameCornerBR}) corner->_color = colour;
+    _particleSystem->SetStartColor(colour);
+    _backButton->SetColor(colour);
+    if (IsPale(colour)) _backButtonIcon->_color = Palette::Ink;
+}
+
+void StateSetup::PlaceCharacter() {
+    Object& character = _data->characterTemplate->Instantiate(*_characterContainer);
+    character._position = {0, 0, 0};
+    _data->character = character.Get<CharacterPropController>();
+    character.Get<TintlingCharacter>()->PlayPopIn();
+}
+
+}  // namespace TL::World::GameDressingUp
