@@ -71,16 +71,16 @@ void AddWallsAndFloor(Object& room, StateSetup& setup) {
         AddArt(room, "floor", {x, Skirting}, WallOrder);
         Decorate(setup, AddArt(room, "panelling", {x, Skirting}, WallOrder), 0.3f);
         AddArt(room, "fairy-lights", {x, 4.9f}, WallOrder);
-        Decorate(setup, AddTinted(room, "drips", {x, 5.4f}, FurnitureOrder));
+        Decorate(setup, AddTinted(room, "valance", {x, 5.4f}, FurnitureOrder));
     }
 }
 
 /// What a 4:3 screen shows.
 void AddFurniture(Object& room, StateSetup& setup) {
-    setup._doorSpriteRenderer = AddBlank(room, "Door", {-5.75f, Skirting}, FurnitureOrder);
-    setup._windowSpriteRenderer = AddBlank(room, "Window", {-3.1f, 2.35f}, FurnitureOrder);
+    setup._doorSpriteRenderer = AddBlank(room, "Door", {-5.85f, Skirting}, FurnitureOrder);
+    setup._windowSpriteRenderer = AddBlank(room, "Window", {-2.7f, 2.5f}, FurnitureOrder);
     Decorate(setup, AddTinted(setup._windowSpriteRenderer->GetObject(), "curtains", {0, 0}, FurnitureOrder));
-    AddArt(room, "rainbow-picture", {0.35f, 3.4f}, FurnitureOrder).GetObject().Add<Sway>(1.5f, 2.6f);
+    AddArt(room, "rainbow-picture", {0.55f, 3.4f}, FurnitureOrder).GetObject().Add<Sway>(1.5f, 2.6f);
     setup._tableSpriteRenderer = AddTinted(room, "table", {0.75f, -2.75f}, FurnitureOrder);
     AddArt(room, "lamp", {0.75f, -0.95f}, FurnitureOrder);
     setup._carpetSpriteRenderer = AddTinted(room, "carpet", CharacterSpot, FurnitureOrder);
@@ -95,7 +95,7 @@ void AddCorners(Object& room, StateSetup& setup) {
 
     AddArt(room, "pendulum", {8.3f, 1.9f}, FurnitureOrder).GetObject().Add<Sway>(12.f, 1.f);
     Decorate(setup, AddTinted(room, "clock", {8.3f, 1.9f}, FurnitureOrder));
-    Decorate(setup, AddTinted(room, "armchair", {8.4f, -3.2f}, FurnitureOrder));
+    Decorate(setup, AddTinted(room, "armchair", {8.25f, -3.05f}, FurnitureOrder));
     AddArt(room, "leaves", {10.9f, -1.95f}, FurnitureOrder).GetObject().Add<Sway>(2.f, 2.5f);
     Decorate(setup, AddTinted(room, "plant-pot", {10.9f, -2.95f}, FurnitureOrder));
 }
@@ -139,7 +139,7 @@ DressingUpDraggableItem& AddItem(Object& wardrobe, int index) {
 }  // namespace
 
 void AddRoom(Scene& scene, StateSetup& setup) {
-    scene.Create("Camera").Add<Camera>()._background = Color::FromHex(0xfff1d9);
+    setup._camera = scene.Create("Camera").Add<Camera>();
     Object& room = scene.Create("Room");
     AddWallsAndFloor(room, setup);
     AddFurniture(room, setup);
@@ -167,7 +167,7 @@ DressingUpWardrobe& AddWardrobe(Scene& scene, StateSetup& setup) {
 
 void AddFrame(Object& canvas, StateSetup& setup) {
     const auto addCorner = [&](const char* name, Vec2 anchor) -> Image& {
-        constexpr float size = 220;
+        constexpr float size = 140;
         // The drawing is the top left one, and the others are its reflections.
         Object& corner = AddRect(canvas, name, Layout::At(anchor, {0, 0}));
         corner._scale = {1 - 2 * anchor.x, 2 * anchor.y - 1};

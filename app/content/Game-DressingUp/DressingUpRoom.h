@@ -11,7 +11,7 @@ void AddRoom(Scene& scene, StateSetup& setup);
 /// The wardrobe, with its places "Place-1" to "Place-6", each holding an "Item".
 DressingUpWardrobe& AddWardrobe(Scene& scene, StateSetup& setup);
 
-/// The paint in the four corners of the screen.
+/// The frills in the four corners of the screen.
 void AddFrame(Object& canvas, StateSetup& setup);
 
 }  // namespace TL::World::GameDressingUp

@@ -4,6 +4,10 @@ namespace TL::World::GameDressingUp {
 
 namespace {
 
+constexpr Color Wall = Color::FromHex(0xfff1d9);
+/// White furniture would be lost against the usual wall.
+constexpr Color WallBehindWhite = Color::FromHex(0xbcd6ee);
+
 /// Too light for a white picture to show on it.
 bool IsPale(Color colour) {
     return 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.75f;
@@ -26,6 +30,7 @@ void StateSetup::SetSprites() {
 
 void StateSetup::SetColours() {
     const Color colour = _data->characterColor();
+    _camera->_background = _data->characterInfo->character == CharacterType::White ? WallBehindWhite : Wall;
     for (const auto& furniture :
          {_carpetSpriteRenderer, _wardrobeTopSpriteRenderer, _wardrobeBtmSpriteRenderer, _tableSpriteRenderer}) {
         furniture->_color = colour;

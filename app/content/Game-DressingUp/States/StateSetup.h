@@ -3,6 +3,7 @@
 #include "app/content/Game-DressingUp/States/StateBase.h"
 #include "app/core/UI/GeneralUIButton.h"
 #include "core/GameEvents/GameEvents.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
 namespace TL::World::GameDressingUp {
@@ -11,6 +12,8 @@ namespace TL::World::GameDressingUp {
 class StateSetup final : public StateBase {
 public:
     GameEvent_Void* _eventSceneReady = nullptr;
+    /// Its background is the wall.
+    Ref<Camera> _camera;
     Ref<Object> _characterContainer;
     Ref<SpriteRenderer> _doorSpriteRenderer, _windowSpriteRenderer, _tableSpriteRenderer;
     Ref<SpriteRenderer> _wardrobeTopSpriteRenderer, _wardrobeBtmSpriteRenderer, _wardrobeIconSpriteRenderer;
