@@ -8,6 +8,7 @@ namespace {
 
 constexpr Color WallColour = Color::FromHex(0xfff0d6);
 constexpr Color HoleColour = Color::FromHex(0x54437a);
+constexpr Color LintelColour = Color::FromHex(0xad97d6);
 constexpr Color Dusk = Color::FromHex(0x2b1a5e).WithAlpha(0.78f);
 
 /// Where the wall meets the floor, and the far and near edges of the hole.
@@ -47,7 +48,7 @@ void AddWall(Object& room) {
         std::uint32_t colour;
     };
     for (const Splat& splat : {Splat{{-5.3f, -0.7f}, 0.8f, 0, 0xfbd0cc}, Splat{{5.5f, 0.1f}, 0.9f, 70, 0xcfe4f2},
-                               Splat{{-1.9f, 2.6f}, 0.55f, 140, 0xd6edbf}, Splat{{2, 1.3f}, 0.45f, 200, 0xe9d6ee},
+                               Splat{{-4.15f, 1.5f}, 0.5f, 140, 0xd6edbf}, Splat{{4.1f, 2.3f}, 0.45f, 200, 0xe9d6ee},
                                Splat{{-10.3f, 2.8f}, 1, 30, 0xe9d6ee}, Splat{{10.4f, 3}, 0.8f, 250, 0xfbd0cc}}) {
         auto& paint = AddScenery(room, "splat", splat.position);
         paint._color = Color::FromHex(splat.colour);
@@ -59,9 +60,9 @@ void AddWall(Object& room) {
     AddScenery(room, "window", {-7.5f, 0.9f});
     AddScenery(room, "shelf-jars", {7.3f, 1.75f});
     AddScenery(room, "shelf-brushes", {7.7f, -0.5f});
-    AddScenery(room, "easel", {-10.2f, -3.65f}, Order::FrontFloor);
-    AddScenery(room, "cans", {-7.1f, -3.6f}, Order::FrontFloor);
-    AddScenery(room, "cans", {7.6f, -3.6f}, Order::FrontFloor)._flipX = true;
+    AddScenery(room, "easel", {-10.2f, -3.65f}, Order::Deck);
+    AddScenery(room, "cans", {-7.1f, -3.6f}, Order::Deck);
+    AddScenery(room, "cans", {7.6f, -3.6f}, Order::Deck)._flipX = true;
     for (const float x : {-5.15f, 5.15f}) {
         Object& lamp = AddScenery(room, "lamp", {x, 5.7f}).GetObject();
         lamp._rotation = x > 0 ? 1.5f : -1.5f;
@@ -71,17 +72,21 @@ void AddWall(Object& room) {
 
 /// Returns where the screen's item stands.
 Object& AddScreen(Object& room, float x) {
-    Object& picture = AddScenery(room, "screen", {x, 1.85f}).GetObject().Create("Picture", {0, -0.5f});
+    Object& screen = AddScenery(room, "screen", {x, 1.9f}).GetObject();
+    screen._scale = Vec2(0.88f);
+    Object& picture = screen.Create("Picture", {0, -0.5f});
     picture._scale = Vec2(0.48f);
     TweenScale(picture, {0.49f, 0.5f}, 1.6f).SetEase(Ease::InOutSine).PingPong();
     return picture;
 }
 
 void AddDoors(Object& room, Room& parts) {
-    AddScenery(room, "doorway", {0, WallFoot});
-    Object& alcove = room.CreateInactive("Alcove", {0, WallFoot});
-    alcove.Add<SpriteMask>()._sprite = LoadSprite("mixing/alcove");
-    TweenRotate(AddScenery(alcove, "rays", {0, 0.5f}).GetObject(), -360, 24).Loop();
+    AddScenery(room, "rail", {0, WallFoot + 2.66f});
+    Object& alcove = room.CreateInactive("Alcove", {0, WallFoot + 1.25f});
+    alcove._layout = Layout::At(Anchor::Centre, {4.64f, 2.5f});
+    alcove.Add<SpriteMask>();
+    TweenRotate(AddScenery(alcove, "rays", {0, -0.7f}).GetObject(), -360, 24).Loop();
+    AddBlock(alcove, "Lintel", {0, 1.15f}, {4.64f, 0.1f}, LintelColour, Order::Room);
     parts.alcove = alcove;
 
     constexpr float halfDoor = 1.15f;
@@ -97,7 +102,7 @@ void AddFloor(Object& room, Room& parts) {
     parts.emptyFloor = AddScenery(room, "empty-floor", {0, -5}, Order::Deck).GetObject();
     AddRow(room, "floor", HoleFront, 4, Order::FrontFloor);
     // For a screen so narrow that the camera looks below the boards.
-    AddBlock(room, "Cellar", {0, -16.6f}, {30, 10}, boards, Order::FrontFloor);
+    AddBlock(room, "Cellar", {0, -15.3f}, {30, 10}, boards, Order::FrontFloor);
 
     const auto addPuddle = [&](Vec2 position, float scale, std::uint32_t colour) {
         auto& puddle = AddScenery(room, "splat", position, Order::FrontFloor);
@@ -129,7 +134,8 @@ Room AddRoom(Scene& scene) {
     Object& room = scene.Create("Room");
     Room parts;
     AddWall(room);
-    parts.screens = {AddScreen(room, -3.3f), AddScreen(room, 3.3f)};
+    // Near enough to the middle that the corner buttons leave them clear in a 4:3 close-up.
+    parts.screens = {AddScreen(room, -2.42f), AddScreen(room, 2.42f)};
     AddDoors(room, parts);
     AddFloor(room, parts);
     AddPlatform(room, parts);

@@ -218,15 +218,15 @@ ColourMixingVat_Lever& AddLever(Object& set, const std::string& art, ColourMixin
         AddSprite(object, "Box", art + "-lever-box", {outwards * Lever_Animation::BOX_IN_POSITION, 0}, Order::Lever);
     box._flipX = outwards < 0;
     lever._box = box.GetObject();
-    Object& mount = lever._box->Create("Mount", {outwards * 0.38f, 0});
-    mount._scale.x = outwards;
+    Object& mount = lever._box->Create("Mount", {outwards * 0.35f, 0});
+    mount._scale = Vec2(outwards, 1) * 0.88f;
     lever._stick = AddLeverStick(mount, Empty, Order::Lever);
     auto& knob = *lever._stick->Find("Knob")->Get<SpriteRenderer>();
     Listen(channels.vatFilled, lever, [&knob, &vat] { knob._color = vat.VatColour().Colour; });
 
     auto& collider = object.Add<BoxCollider2D>();
     collider._size = {1.9f, 2.8f};
-    collider._offset = {outwards * 1.6f, 0.75f};
+    collider._offset = {outwards * 1.6f, 0.6f};
     collider.SetEnabled(false);
     lever._collider = collider;
     return lever;
