@@ -4,6 +4,7 @@
 #include "app/content/Boot/BootScenes.h"
 #include "app/content/Game-ColourMixing/ColourMixing.h"
 #include "app/content/Game-DressingUp/DressingUpScene.h"
+#include "app/content/Game-OrderOfTheHues/OrderOfTheHuesScene.h"
 #include "app/content/Game-SortingExpress/SortingExpressScene.h"
 #include "app/content/GrownUps/GrownupsScene.h"
 #include "app/content/OfflineAlerts/OfflineAlertScene.h"
@@ -40,6 +41,7 @@ void RegisterContent(AssetLibrary& library) {
     World::Title::RegisterTitle(library);
     World::Game::SortingExpress::RegisterSortingExpress(library);
     World::GameDressingUp::RegisterDressingUp(library);
+    World::GameOrderOfTheHues::RegisterOrderOfTheHues(library);
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include "app/content/Game-OrderOfTheHues/DraggableTintling.h"
+#include "app/content/Game-OrderOfTheHues/OrderOfTheHuesData.h"
+#include "app/content/Game-OrderOfTheHues/SegmentDropZone.h"
+#include "app/core/Data/ActivityFrame.h"
+#include "app/core/Data/DataConfigs/Records.h"
+#include "app/core/Profile/ProfileChannels.h"
+#include "app/core/Profile/ProfileData.h"
+#include "characters/TintlingColours.h"
+#include "engine/assets/AssetLibrary.h"
+#include "tests/journeys/Journey.h"
+#include "tests/journeys/PlayOrderOfTheHues.h"
+#include "tests/journeys/SoundLog.h"
+
+namespace Testing {
+namespace {
+
+using namespace TL;
+using namespace TL::World;
+using namespace TL::World::GameOrderOfTheHues;
+using Drive::Driver;
+
+class OrderOfTheHues : public Journey {
+protected:
+    void Open(const std::string& record) {
+        _driver->Open(record);
+        _driver->AwaitScene(HuesScene);
+    }
+
+    void AwaitTurn() {
+        _driver->AwaitState("State-Interaction");
+        _driver->Wait(0.6f);
+    }
+
+    void Place(CharacterType hue) { _driver->Drag({HueTintling(hue), HueSegment(hue)}); }
+
+    void PlayRound() {
+        AwaitTurn();
+        for (const CharacterType hue : WaitingHues()) Place(hue);
+        _driver->AwaitState("State-Payoff");
+    }
+
+    void Finish(const std::string& record) {
+        PlayOrderOfTheHues(*_driver);
+        _driver->AwaitScene("Title");
+        EXPECT_TRUE(App().Shared<ProfileData>().HasCompletedPathwayActivity(record));
+    }
+
+    Vec2 PositionOf(CharacterType hue) const { return _driver->Find(HueTintling(hue))->WorldPosition(); }
+
+    /// The segments that do not show their own colour.
+    static std::vector<CharacterType> BlankSegments() {
+        std::vector<CharacterType> hues;
+        for (const auto* zone : App().Scenes().FindAll<SegmentDropZone>()) {
+            const Color own = TintlingColours::CharacterTypeToColor(zone->character());
+            if (zone->IsActiveAndEnabled() && zone->_innerSprite->_color != own) hues.push_back(zone->character());
+        }
+        return hues;
+    }
+
+    /// Fails the next load of `address`.
+    static void FailOnce(std::string address) {
+        App().Assets()._faults.failLoad = [address, failed = false](const std::string& asked) mutable {
+            return asked == address && !std::exchange(failed, true);
+        };
+    }
+};
+
+TEST_F(OrderOfTheHues, ThreeGrowingRoundsEndWithOneRewardAndTheLabel) {
+    Start();
+    std::vector<std::string> reports;
+    Object& ear = App().Scenes().LastingScene().Create("Ear");
+    auto& profile = App().Shared<ProfileChannels>();
+    Listen(ear, profile.releaseReward, *this, [&] { reports.emplace_back("reward"); });
+    Listen(ear, profile.activityCompleted, *this, [&](const std::string& label) { reports.push_back(label); });
+    SoundLog sounds;
+
+    Open("hues-violet");
+    for (std::size_t missing = 1; missing <= 3; ++missing) {
+        AwaitTurn();
+        const auto waiting = WaitingHues();
+        EXPECT_EQ(waiting.size(), missing);
+        EXPECT_EQ(std::ranges::count(waiting, CharacterType::Violet), 1);
+        EXPECT_TRUE(std::ranges::is_permutation(BlankSegments(), waiting));
+        EXPECT_EQ(sounds.Requested(fmt::format("vo/hues/missing-{}", missing)), 1);
+        PlayRound();
+        EXPECT_TRUE(BlankSegments().empty());
+    }
+    _driver->AwaitState("State-Reward");
+    for (const auto* character : App().Scenes().FindAll<DraggableTintling>()) {
+        EXPECT_LT(glm::distance(PositionOf(character->color()), Vec2(_driver->Find("Wheel/Head")->WorldPosition())),
+                  3.6f);
+    }
+    Finish("hues-violet");
+
+    EXPECT_EQ(reports, (std::vector<std::string>{"reward", "hues-violet"}));
+    EXPECT_EQ(sounds.Requested("vo/hues/segments-7"), 1);
+    EXPECT_EQ(sounds.Requested("vo/hues/drag-one"), 1);
+    EXPECT_EQ(sounds.Requested("vo/hues/drag-many"), 2);
+    EXPECT_EQ(sounds.Requested("sfx/fanfare"), 1);
+}
+
+TEST_F(OrderOfTheHues, AWrongDropGoesHomeAndANearMissCounts) {
+    Start();
+    Open("hues-violet");
+    SoundLog sounds;
+    _driver->AwaitState("State-Reveal");
+    _driver->Wait(1);
+    Place(CharacterType::Violet);
+    EXPECT_EQ(sounds.Requested("sfx/pick-up"), 0) << "picked up before its turn";
+
+    AwaitTurn();
+    const Vec2 home = PositionOf(CharacterType::Violet);
+    _driver->Drag({HueTintling(CharacterType::Violet), HueSegment(CharacterType::Yellow)});
+    EXPECT_EQ(PositionOf(CharacterType::Violet), home);
+    EXPECT_EQ(sounds.Requested("vo/hues/fail"), 1);
+    EXPECT_EQ(BlankSegments().size(), 1u);
+
+    const Vec2 pastTheRim = _driver->Find("7/Segment-7/Picture")->ToWorld({0, 3.5f});
+    _driver->Drag({HueTintling(CharacterType::Violet), Driver::At(pastTheRim)});
+    EXPECT_TRUE(BlankSegments().empty());
+    Finish("hues-violet");
+}
+
+TEST_F(OrderOfTheHues, ASecondFingerFreezesTheTintlingAndCannotDropIt) {
+    Start();
+    Open("hues-yellow");
+    AwaitTurn();
+    const auto yellow = CharacterType::Yellow;
+    _driver->Down(0, HueTintling(yellow));
+    _driver->Move(0, "0.5,0.8");
+    const Vec2 held = PositionOf(yellow);
+
+    _driver->Down(1, "0.5,0.8");
+    _driver->Move(0, HueSegment(yellow));
+    EXPECT_EQ(PositionOf(yellow), held);
+    _driver->Up(1);
+    EXPECT_EQ(PositionOf(yellow), held);
+    _driver->Wait(0.1f);
+    EXPECT_GT(PositionOf(yellow).y, held.y + 3);
+
+    _driver->Up(0);
+    EXPECT_TRUE(BlankSegments().empty());
+    Finish("hues-yellow");
+}
+
+TEST_F(OrderOfTheHues, ASuccessLineThatEndsLateDoesNotEndTheRoundAgain) {
+    Start();
+    Open("hues-yellow");
+    Callback<> lineEnded;
+    App().Shared<AudioBus>().eventPlay.Bind(*this,
+                                            [&](const AssetReference& line, float, const Callback<>& done, auto&&) {
+                                                if (line.Address() == "vo/hues/success") lineEnded = done;
+                                            });
+    for (int round = 0; round < 3; ++round) PlayRound();
+    _driver->AwaitState("State-Complete");
+    ASSERT_TRUE(lineEnded);
+    lineEnded();
+    EXPECT_TRUE(_driver->InState("State-Complete"));
+    Finish("hues-yellow");
+}
+
+TEST_F(OrderOfTheHues, BackLeavesQuietlyWithoutARewardAndTheNextGameStartsAfresh) {
+    Start();
+    Open("hues-lime");
+    PlayRound();
+    _driver->AwaitState("State-Reveal");
+    _driver->Tap("Button-Back");
+    _driver->Await("the scene to go", [&] { return !_driver->InScene(HuesScene); });
+    EXPECT_FALSE(SoundLog::IsPlaying("vo/hues/"));
+    _driver->AwaitScene("Title");
+    EXPECT_FALSE(App().Shared<ProfileData>().hasPendingReward());
+
+    Open("hues-red");
+    AwaitTurn();
+    EXPECT_EQ(WaitingHues(), std::vector{CharacterType::Red});
+}
+
+TEST_F(OrderOfTheHues, AFailedLoadReturnsTheChildAndDoesNotSpoilTheNextGame) {
+    for (const auto& [address, error] : {std::pair{"hues-red", "Game Config failed to load!"},
+                                         std::pair{"Draggable-Red", "Character Failed to Load!"}}) {
+        SCOPED_TRACE(address);
+        Start();
+        FailOnce(address);
+        _driver->Open("hues-red");
+        _driver->AwaitLog(error);
+        _driver->AwaitScene("Title");
+        EXPECT_TRUE(TakeErrors(error));
+        TakeErrors(address);
+
+        Open("hues-red");
+        Finish("hues-red");
+    }
+}
+
+TEST_F(OrderOfTheHues, AFailedWayBackNeitherRestartsTheGameNorStrandsTheChild) {
+    Start();
+    Open("hues-red");
+    AwaitTurn();
+    FailOnce("Title");
+    _driver->Tap("Button-Back");
+    _driver->AwaitLog("Failed to load addressable scene");
+    _driver->AwaitScene(HuesScene);
+    EXPECT_TRUE(_driver->InState("State-Interaction"));
+
+    FailOnce("Title");
+    Finish("hues-red");
+    TakeErrors("Failed to load addressable scene");
+    TakeErrors("Title");
+}
+
+TEST_F(OrderOfTheHues, AnUnplayableRecordIsReportedAndTheChildReturned) {
+    Start();
+    int number = 0;
+    for (const auto& [hues, fault] : {std::pair{R"(["Orange", "Yellow", "Blue"])", "id is not one of the hues"},
+                                      std::pair{R"(["Red", "Blue"])", "hues must hold 3 to 10"},
+                                      std::pair{R"(["Red", "Blue", "Blue"])", "hues holds Blue more than once"}}) {
+        const std::string address = fmt::format("bad-{}", ++number);
+        const std::string json = fmt::format(R"({{"type": "GameOrderOfHue", "id": "Red", "hues": {}}})", hues);
+        App().Assets().Register(address, [=] { return ReadRecord(JsonNode::FromText(json, address), address); });
+        LaunchActivity(App().Shared<ActivityData>(), App().Shared<SceneChannels>().sceneLoad, address, HuesScene);
+        _driver->AwaitLog(fault);
+        _driver->AwaitScene("Title");
+        EXPECT_TRUE(TakeErrors(fmt::format("{}.json: {}", address, fault)));
+    }
+}
+
+TEST_F(OrderOfTheHues, EveryRecordCanBeFinishedWhateverOrderLoadsCompleteIn) {
+    Start();
+    App().Assets()._faults.shuffleCompletions = true;
+    int played = 0;
+    for (const std::string& record : App().Assets().List("records")) {
+        if (!record.starts_with("hues-")) continue;
+        SCOPED_TRACE(record);
+        Open(record);
+        Finish(record);
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+}
+
+TEST_F(OrderOfTheHues, CanBeFinishedAfterRandomTouches) {
+    Start();
+    Open("hues-orange");
+    _driver->Find("Button-Back")->SetActive(false);
+    _driver->Monkey(40);
+    Finish("hues-orange");
+}
+
+}  // namespace
+}  // namespace Testing
