@@ -193,19 +193,24 @@ TEST_F(OrderOfTheHues, AFailedLoadReturnsTheChildAndDoesNotSpoilTheNextGame) {
 }
 
 TEST_F(OrderOfTheHues, AFailedWayBackNeitherRestartsTheGameNorStrandsTheChild) {
+    const std::string hub = "Pathway-Red";
     Start();
+    _driver->AwaitObject("Button-Play");
+    _driver->Tap("Button-Play");
+    _driver->AwaitScene(hub);
     Open("hues-red");
     AwaitTurn();
-    FailOnce("Title");
+    FailOnce(hub);
     _driver->Tap("Button-Back");
     _driver->AwaitLog("Failed to load addressable scene");
     _driver->AwaitScene(HuesScene);
     EXPECT_TRUE(_driver->InState("State-Interaction"));
 
-    FailOnce("Title");
-    Finish("hues-red");
+    FailOnce(hub);
+    PlayOrderOfTheHues(*_driver);
+    _driver->AwaitScene(hub);
     TakeErrors("Failed to load addressable scene");
-    TakeErrors("Title");
+    EXPECT_TRUE(TakeErrors(hub));
 }
 
 TEST_F(OrderOfTheHues, AnUnplayableRecordIsReportedAndTheChildReturned) {

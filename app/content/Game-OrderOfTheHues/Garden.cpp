@@ -27,7 +27,7 @@ void Drift(Object& piece, Vec2 way, float seconds) {
 void AddSky(Object& garden) {
     constexpr float horizon = -3.4f;
     const auto corner = [](float x, float y) {
-        return Vertex{.position = {x, y}, .color = Color::FromHex(y > horizon ? 0x8fd3fa : 0xfff1dc)};
+        return Vertex{.position = {x, y}, .color = Color::FromHex(y > horizon ? 0x8fd3fa : 0xf0fbff)};
     };
     auto& sky = garden.Create("Sky").Add<MeshRenderer>();
     sky._sortingOrder = Order::Sky;

@@ -69,6 +69,13 @@ DraggableContainer& AddDraggables(Scene& scene, ColorWheel& wheel) {
     return container;
 }
 
+ParticleSystem& AddRewardConfetti(Scene& scene) {
+    auto& confetti = AddConfetti(scene.Root(), {0, -1});
+    confetti._area = {13, 1};
+    confetti._sortingOrder = Order::Face;  // Behind the cheering Tintlings.
+    return confetti;
+}
+
 template <class T>
 T& AddState(StateMachine& states, State state, State next) {
     auto& component = states.AddState(StateObjectName(state)).Add<T>();
@@ -158,7 +165,7 @@ void BuildOrderOfTheHuesScene(Scene& scene) {
     Camera& camera = AddCamera(scene);
     AddGarden(scene);
     DraggableContainer& draggables = AddDraggables(scene, AddWheelFlower(scene, GameData()));
-    ParticleSystem& confetti = AddConfetti(scene.Root(), {0, -1});
+    ParticleSystem& confetti = AddRewardConfetti(scene);
     AddBackButton(AddScreenCanvas(scene));
 
     // Last, so that the wheel and the characters are listening when the record arrives, and hear of each state before

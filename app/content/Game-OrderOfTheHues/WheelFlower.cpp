@@ -82,11 +82,11 @@ ParticleSystem& AddSpinSpray(Object& head) {
     spray.GetObject()._name = "Spray";
     spray._sortingOrder = Order::Stem;  // It flies out from behind the petals.
     spray._burst = 30;
-    spray._rate = 55;
+    spray._rate = 90;
     spray._loop = true;
     spray._area = {3, 3};
     spray._direction = {0, 360};
-    spray._speed = {9, 17};
+    spray._speed = {8, 13};
     spray._gravity = {0, -3};
     spray._lifetime = {1, 1.5f};
     return spray;
