@@ -3,6 +3,7 @@
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/BootScenes.h"
 #include "app/content/Game-ColourMixing/ColourMixing.h"
+#include "app/content/Game-CreativeColouring/Scene/ColouringScene.h"
 #include "app/content/Game-DressingUp/DressingUpScene.h"
 #include "app/content/Game-OrderOfTheHues/OrderOfTheHuesScene.h"
 #include "app/content/Game-SortingExpress/SortingExpressScene.h"
@@ -42,6 +43,7 @@ void RegisterContent(AssetLibrary& library) {
     World::Game::SortingExpress::RegisterSortingExpress(library);
     World::GameDressingUp::RegisterDressingUp(library);
     World::GameOrderOfTheHues::RegisterOrderOfTheHues(library);
+    World::CreativeColoring::RegisterCreativeColouring(library);
 }
 
 }  // namespace
