@@ -5,6 +5,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Running.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/VisibleHitTest.h"
 
 namespace Engine {
 
@@ -27,7 +28,11 @@ bool TakesPress(const DrawOrder& order, const DrawOrder::Item& item, Vec2 worldP
     for (int i = item.inherited.mask; i != DrawOrder::NoMask; i = order.Masks()[i].outer) {
         if (!Covers(*order.Masks()[i].mask, order.Masks()[i].world, worldPoint)) return false;
     }
-    return Covers(image->GetObject().LocalRect(), item.inherited.world, worldPoint);
+    const Rect area = image->GetObject().LocalRect();
+    if (!Covers(area, item.inherited.world, worldPoint)) return false;
+    if (!image->_sprite || !image->GetObject().Get<VisibleHitTest>()) return true;
+    const Vec2 share = (InverseTransformPoint(item.inherited.world, worldPoint) - area.min) / area.Size();
+    return PolygonContains(image->_sprite->_outline, image->_sprite->_bounds.At(share));
 }
 
 }  // namespace
