@@ -11,7 +11,7 @@ find_package(GTest REQUIRED)
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_ttf libpng glesv2 opusfile libcurl
     libavformat libavcodec libavutil libswscale libswresample)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_path(ANDIKA_FOLDER Andika-Regular.ttf PATHS /usr/share/fonts/truetype/andika REQUIRED)

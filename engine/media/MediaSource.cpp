@@ -1,5 +1,6 @@
 #include "engine/media/MediaSource.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/net/HttpClient.h"
@@ -16,6 +17,7 @@ int IsCancelled(void* flag) {
 }
 
 /// Opens a web video, and each of an HLS video's playlists and segments. Left to itself, FFmpeg checks no certificate.
+/// Its DASH reader opens segments without coming here: they keep to the web protocols, but go unverified.
 int OpenChecked(AVFormatContext* format, AVIOContext** stream, const char* url, int flags, AVDictionary** given) {
     AVDictionary* options = nullptr;
     if (given) av_dict_copy(&options, *given, 0);
@@ -76,6 +78,8 @@ PacketPtr MediaSource::Read() {
 }
 
 void MediaSource::Seek(double seconds) {
+    // A playlist has no segment at its very end.
+    seconds = std::max(0.0, std::min(seconds, Duration() - 0.5));
     const auto stamp = std::int64_t((Start() + seconds) / av_q2d(_picture->time_base));
     Checked(av_seek_frame(_format.get(), _picture->index, stamp, AVSEEK_FLAG_BACKWARD), "The video cannot be wound");
 }
