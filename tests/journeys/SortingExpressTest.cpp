@@ -197,6 +197,17 @@ TEST_F(SortingExpressJourney, NoFailedLoadStrandsTheChild) {
     }
 }
 
+TEST_F(SortingExpressJourney, TriesAgainWhenTheWayBackFailsToLoad) {
+    Start();
+    Enter("sorting-red");
+    App().Assets()._faults.failLoad = [hasFailed = false](const std::string& asked) mutable {
+        return asked == "Title" && !std::exchange(hasFailed, true);
+    };
+    PlaySortingExpress(*_driver);
+    _driver->AwaitScene("Title");
+    EXPECT_TRUE(TakeErrors(""));
+}
+
 TEST_F(SortingExpressJourney, AnUnplayableRecordIsReportedAndLeft) {
     const struct {
         const char* id;

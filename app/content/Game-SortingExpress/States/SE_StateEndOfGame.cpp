@@ -34,7 +34,9 @@ void SE_StateEndOfGame::TriggerSceneLoad() {
 }
 
 void SE_StateEndOfGame::E_OnLoadingFailed() {
-    if (std::exchange(_isLeaving, false)) GiveUpScene();
+    if (!std::exchange(_isLeaving, false)) return;
+    if (std::exchange(_hasRetried, true)) return GiveUpScene();
+    CallAfter(1, &SE_StateEndOfGame::TriggerSceneLoad);
 }
 
 }  // namespace TL::World::Game::SortingExpress

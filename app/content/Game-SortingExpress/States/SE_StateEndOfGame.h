@@ -22,7 +22,7 @@ public:
     GameEvent_Void* _profileReleaseRewardEvent = nullptr;
     GameEvent_SceneLoad* _eventSceneLoad = nullptr;
 
-    /// The way back could not be loaded, and the station is empty: leaves by any other way.
+    /// The way back could not be loaded, and the station is empty: tries once more, then any other way out.
     void E_OnLoadingFailed();
 
     void GoToPreviousState() override { _logic->GoToRoundComplete(); }
@@ -38,6 +38,7 @@ private:
 
     int _playedClips = 0;
     bool _isLeaving = false;
+    bool _hasRetried = false;
 };
 
 }  // namespace TL::World::Game::SortingExpress
