@@ -21,6 +21,7 @@ constexpr std::pair<RewardPopoverStates, const char*> PresentStages[] = {
 void AddPresent(RewardPopoverUI& ui) {
     Object& group = ui.GetObject().Create("PresentGroup");
     ui._presentCanvasGroup = group.Add<CanvasGroup>();
+    AddImage(group, "Glow", "reward/glow", {0, -30});
     Object& present = AddRect(group, "Present", {.size = {736, 782}});
     ui._presentTransform = present;
     ui._presentBack = AddRect(present, "Back", Layout::Fill()).Add<Image>();

@@ -202,7 +202,7 @@ private:
     void AddUserControlState() {
         auto& state = AddState<StateUserControl>("State-UserControl");
         state._data = &_data;
-        state._characterTargetOffsetX = 2.3f;
+        state._characterTargetOffsetX = 2.45f;
         state._activityActivationDelay = 0.38f;  // When the character's hand lands.
         state._help = _help;
         state._eventHeadTowardsTarget = &_hub.headTowardsTarget;

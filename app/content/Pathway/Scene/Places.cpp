@@ -22,6 +22,7 @@ namespace {
 // The signpost back stands before the house; the places after it are spread evenly up to the end.
 constexpr float BackSignpostX = 3.9f;
 constexpr float HouseX = 9.9f;
+constexpr float RoomAfterHouse = 1.2f;
 constexpr float LastPlaceX = 41.6f;
 
 constexpr std::pair<const char*, const char*> PlinthIcons[] = {
@@ -128,7 +129,7 @@ ItemDisplayBase& AddPlinth(Object& place, ContentType content, CharacterType col
         plinth._iconColorOverlays.emplace_back(coloured);
     }
 
-    plinth._newContentStar = AddStar(object, {-1.2f, 2.85f});
+    plinth._newContentStar = AddStar(object, {-1.12f, 2.55f});
     AddColourMagic(plinth, drum, {0, 1.45f});
     return plinth;
 }
@@ -199,12 +200,12 @@ Object& AddPlaces(Scene& scene, const DataConfigPathway& pathway) {
     std::ranges::stable_sort(rows, {}, &PathwayContentItem::slotID);
     const int count = int(rows.size());
     const int house = count > 1 && rows.front().contentType == ContentType::Pathway ? 1 : 0;
-    const float spacing = (LastPlaceX - HouseX) / float(std::max(count - house - 1, 1));
+    const float spacing = (LastPlaceX - HouseX - RoomAfterHouse) / float(std::max(count - house - 1, 1));
 
     Object& holder = scene.Create("Places");
     for (int i = 0; i < count; ++i) {
-        const float x = i < house ? BackSignpostX : HouseX + spacing * float(i - house);
-        AddPlace(holder, rows[i], x, CharacterOfPathway(pathway._id));
+        const float x = i == house ? HouseX : HouseX + RoomAfterHouse + spacing * float(i - house);
+        AddPlace(holder, rows[i], i < house ? BackSignpostX : x, CharacterOfPathway(pathway._id));
     }
     return holder;
 }

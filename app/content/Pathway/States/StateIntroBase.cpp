@@ -10,6 +10,11 @@ void StateIntroBase::OnEnable() {
     if (_pathwayData->activityData().previousSceneType() == ContentType::None && TakeStart()) DoStart();
 }
 
+void StateIntroBase::OnDisable() {
+    // Nothing can cut an entry line, so one that ran on would silence the next scene's first words.
+    if (std::exchange(_hasStarted, false) && _voIndex < std::ssize(_vo)) _audioBus->DispatchStop(_vo[_voIndex]);
+}
+
 void StateIntroBase::UE_SceneTransitionComplete() {
     if (TakeStart()) DoStart();
 }

@@ -37,7 +37,7 @@ protected:
     StateIntroBase() = default;
 
     void OnEnable() override;
-    void OnDisable() override { _hasStarted = false; }
+    void OnDisable() override;
     virtual void DoStart();
     virtual void VOComplete() { Continue(); }
 
