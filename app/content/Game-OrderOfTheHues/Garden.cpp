@@ -6,8 +6,8 @@
 namespace TL::World::GameOrderOfTheHues {
 namespace {
 
-/// Half of all that the camera can come to see.
-constexpr Vec2 Reach{15, 8};
+/// How far from the middle the camera can come to see.
+constexpr float Reach = 15;
 
 Object& AddPiece(Object& parent, const std::string& name, Vec2 position, Vec2 scale = {1, 1}) {
     Object& piece = AddSprite(parent, name, "hues/" + name, position, Order::Scenery).GetObject();
@@ -24,17 +24,52 @@ void Drift(Object& piece, Vec2 way, float seconds) {
     TweenMove(piece, Vec2(piece._position) + way, seconds).SetEase(Ease::InOutSine).PingPong();
 }
 
-void AddSky(Object& garden) {
-    constexpr float horizon = -3.4f;
-    const auto corner = [](float x, float y) {
-        return Vertex{.position = {x, y}, .color = Color::FromHex(y > horizon ? 0x8fd3fa : 0xf0fbff)};
-    };
-    auto& sky = garden.Create("Sky").Add<MeshRenderer>();
-    sky._sortingOrder = Order::Sky;
-    sky._mesh.vertices = {corner(-Reach.x, horizon), corner(Reach.x, horizon), corner(Reach.x, Reach.y),
-                          corner(-Reach.x, horizon), corner(Reach.x, Reach.y), corner(-Reach.x, Reach.y)};
+void AddQuad(Mesh& mesh, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    mesh.vertices.insert(mesh.vertices.end(), {a, b, c, a, c, d});
+}
 
-    AddPiece(garden, "rainbow", {0, -2.6f});
+void AddBand(Mesh& mesh, float bottom, Color bottomColour, float top, Color topColour) {
+    AddQuad(mesh, {.position = {-Reach, bottom}, .color = bottomColour},
+            {.position = {Reach, bottom}, .color = bottomColour}, {.position = {Reach, top}, .color = topColour},
+            {.position = {-Reach, top}, .color = topColour});
+}
+
+/// Triangles, because a picture of it would be mostly empty and cost most of a screen to draw.
+void AddRainbow(Mesh& mesh) {
+    constexpr Vec2 centre{0, -2.6f};
+    constexpr float outerRadius = 8.26f, stripe = 0.36f, softEdge = 0.03f;
+    constexpr int steps = 72;
+    const auto addRing = [&](float outer, Color outerColour, float inner, Color innerColour) {
+        const auto at = [&](int step, float radius, Color colour) {
+            const float angle = glm::radians(180.f * float(step) / steps);
+            return Vertex{.position = centre + radius * Vec2(std::cos(angle), std::sin(angle)), .color = colour};
+        };
+        for (int i = 0; i < steps; ++i) {
+            AddQuad(mesh, at(i, outer, outerColour), at(i + 1, outer, outerColour), at(i + 1, inner, innerColour),
+                    at(i, inner, innerColour));
+        }
+    };
+
+    float radius = outerRadius;
+    std::optional<Color> outside;
+    for (const std::uint32_t hex : {0xffb9bd, 0xffd5a8, 0xfff2ad, 0xc6efb8, 0x9acdf7, 0xd3c4f7}) {
+        const Color colour = Color::FromHex(hex);
+        addRing(radius, outside.value_or(colour.WithAlpha(0)), radius - softEdge, colour);
+        addRing(radius - softEdge, colour, radius - stripe, colour);
+        radius -= stripe;
+        outside = colour;
+    }
+    addRing(radius, *outside, radius - softEdge, outside->WithAlpha(0));
+}
+
+void AddSky(Object& garden) {
+    constexpr Color haze = Color::FromHex(0xeaf9ff), grass = Color::FromHex(0x93d67f);
+    auto& backdrop = garden.Create("Backdrop").Add<MeshRenderer>();
+    backdrop._sortingOrder = Order::Sky;
+    AddBand(backdrop._mesh, -2.3f, haze, 2, SkyColour);
+    AddBand(backdrop._mesh, -Reach, grass, -5.6f, grass);  // A screen narrower than 4:3 sees below the meadow.
+    AddRainbow(backdrop._mesh);
+
     Drift(AddPiece(garden, "cloud", {-8.6f, 2.9f}), {1.2f, 0}, 13);
     Drift(AddPiece(garden, "cloud", {6.6f, 3.9f}, {-0.8f, 0.8f}), {-1, 0}, 11);
     Drift(AddPiece(garden, "cloud", {-4.4f, 5.7f}, {0.6f, 0.6f}), {1.4f, 0}, 15);

@@ -56,7 +56,7 @@ Camera& AddCamera(Scene& scene) {
     Object& object = scene.Create("Camera");
     object._position.z = -10;
     auto& camera = object.Add<Camera>();
-    camera._background = Color::FromHex(0x93d67f);  // The meadow, where its drawing ends.
+    camera._background = SkyColour;
     return camera;
 }
 
