@@ -102,7 +102,8 @@ void MakePaint(Studio& studio, const Recipe& recipe) {
 }  // namespace
 
 void MakeOrange(Studio& studio) {
-    MakePaint(studio, {CharacterType::Orange, CharacterType::Brown, TintlingColours::Yellow, TintlingColours::Red, "pumpkin"});
+    MakePaint(studio,
+              {CharacterType::Orange, CharacterType::Brown, TintlingColours::Yellow, TintlingColours::Red, "pumpkin"});
 }
 
 void MakePink(Studio& studio) {

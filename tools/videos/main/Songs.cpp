@@ -22,8 +22,8 @@ void BobToTheBeat(const TintlingCharacter& actor) {
 void Whirl(Object& first, Object& second, float seconds) {
     TweenValue(first, 0, 1, seconds, {first, [&first, &second](float t) {
                                           const float angle = glm::radians(900 * t * t);
-                                          const Vec2 reach = Vec2(std::cos(angle), 0.12f * std::sin(angle)) * 3.4f *
-                                                             (1 - t * t * t);
+                                          const Vec2 reach =
+                                              Vec2(std::cos(angle), 0.12f * std::sin(angle)) * 3.4f * (1 - t * t * t);
                                           first._position = {-reach.x, Studio::Ground - reach.y, -reach.y};
                                           second._position = {reach.x, Studio::Ground + reach.y, reach.y};
                                       }});
@@ -38,7 +38,8 @@ void SongOfColours(Studio& studio) {
         std::string name, thing;
         float x;
     };
-    const Verse verses[] = {{Red, "red", "apple", -7.4f}, {Blue, "blue", "bluebird", -1.4f}, {Yellow, "yellow", "duck", 4.6f}};
+    const Verse verses[] = {
+        {Red, "red", "apple", -7.4f}, {Blue, "blue", "bluebird", -1.4f}, {Yellow, "yellow", "duck", 4.6f}};
 
     studio.Open(Red, "video-colours");
     std::vector<TintlingCharacter*> singers;

@@ -72,7 +72,8 @@ void StoryOfTheRainbow(Studio& studio) {
     for (auto* actor : row) actor->PlayCelebration();
     studio.Wait(0.5f);
     studio.TakePoster();
-    for (const auto& [name, colour, x] : {std::tuple{"banana-in-boots", Yellow, -2.2f}, {"teapot-on-skates", Cyan, 2.2f}}) {
+    for (const auto& [name, colour, x] :
+         {std::tuple{"banana-in-boots", Yellow, -2.2f}, {"teapot-on-skates", Cyan, 2.2f}}) {
         const Thing thing = studio.AddThing(name, {x, -0.9f}, 1.4f);
         studio.Wake(thing, TintlingColours::CharacterTypeToColor(colour));
         thing.object._rotation = -8;

@@ -4,6 +4,7 @@
 #include "app/core/Data/DataConfigs/DataConfigGames.h"
 #include "app/core/Data/DataConfigs/DataConfigPathway.h"
 #include "app/core/Data/DataConfigs/DataConfigVideo.h"
+#include "engine/render/Sprite.h"
 
 namespace TL::World {
 
@@ -37,6 +38,11 @@ std::shared_ptr<DataConfigBase> ReadRecord(const JsonNode& json, std::string add
 }
 
 void RegisterRecords(AssetLibrary& library) {
+    // A video's thumbnail is a still from it, kept beside it.
+    library.RegisterFolder("Videos", ".jpg", "posters/", [](const std::filesystem::path& file) {
+        const auto picture = Bitmap::Load(file);
+        return picture ? Sprite::FromTexture(std::make_shared<Texture>(*picture)) : nullptr;
+    });
     library.RegisterFolder("records", ".json", "", [](const std::filesystem::path& file) {
         return ReadRecord(JsonNode::FromFile(file), file.stem());
     });
