@@ -43,6 +43,7 @@ public:
         _logic->_lineConfig->pointColor->SetColor(Color::FromHex(0xe8172b));
         _logic->GetObject().Add<PaintingInputController>()._paintingLogic = _logic;
         _canvas = _scene.Create("Canvas").Add<PaintingCanvasController>();
+        _canvas->_saveThumbnail = true;
         _canvas->Init(_logic, std::move(page), "bench", 0);
         _logic->_canvases = {_canvas};
         _scene.Activate();
@@ -147,7 +148,11 @@ Figures MeasurePage() {
     };
     return {
         {"stroke_allocations", double(mostAllocations), "most in a frame of a warmed-up stroke, of any brush", {}, 0},
-        {"snapshot_ms", BestOfInterleaved(Rounds, {snapshot})[0] * 1000, "saving a painted 1536x1024 page", {}, 60}};
+        {"snapshot_ms",
+         BestOfInterleaved(Rounds, {snapshot})[0] * 1000,
+         "saving a painted 1536x1024 page and its thumbnail",
+         {},
+         60}};
 }
 
 }  // namespace
