@@ -152,11 +152,10 @@ void AddRoom(Scene& scene, StateSetup& setup) {
 
 DressingUpWardrobe& AddWardrobe(Scene& scene, StateSetup& setup) {
     Object& object = scene.Create("Wardrobe", {4.35f, -4.25f});
-    AddArt(object, "wardrobe/shelves", {0, 0}, WardrobeOrder);
+    AddArt(object, "wardrobe/shadow", {0, 0}, WardrobeOrder);
     setup._wardrobeBtmSpriteRenderer = AddArt(object, "wardrobe/bottom", {0, 0}, WardrobeOrder);
     setup._wardrobeTopSpriteRenderer = AddArt(object, "wardrobe/top", {0, 0}, WardrobeOrder);
-    AddArt(object, "wardrobe/bottom-overlay", {0, 0}, WardrobeOrder);
-    AddArt(object, "wardrobe/top-overlay", {0, 0}, WardrobeOrder);
+    AddArt(object, "wardrobe/overlay", {0, 0}, WardrobeOrder);
     setup._wardrobeIconSpriteRenderer = AddBlank(object, "Icon", {0, 7.72f}, WardrobeOrder);
 
     auto& wardrobe = object.Add<DressingUpWardrobe>();
