@@ -110,7 +110,7 @@ Figures MeasureDabs() {
     easel.Scribble(StrokeFrames);
     last.NextFilter = nullptr;
 
-    const BareQuads bare(size, Bitmap(brush.BrushTexture->Size(), Color::White().WithAlpha(0.5f)));
+    const BareQuads bare(size, Bitmap(Vec2i(DabPixels), Color::White().WithAlpha(0.5f)));
     const auto best =
         BestOfInterleaved(Rounds, {[&] { easel.Scribble(StrokeFrames); }, [&] { bare.Draw(recorder._vertices); }});
     const double dabs = double(recorder._vertices.size()) / 6;
