@@ -4,6 +4,8 @@
 
 #include "app/content/CommandLine.h"
 #include "app/content/Content.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
 
 int main(int argc, char** argv) {
     Engine::ApplicationOptions options;
@@ -12,7 +14,11 @@ int main(int argc, char** argv) {
     if (const auto exitCode = TL::ParseCommandLine(command, options, argc, argv)) return *exitCode;
 
     try {
-        return TL::StartApp(options)->Run();
+        const auto app = TL::StartApp(options);
+        if (const auto icon = Engine::Bitmap::Load(app->AssetFolder() / "art/icon.png")) {
+            app->GetWindow().SetIcon(icon->Size(), icon->Data());
+        }
+        return app->Run();
     } catch (const Engine::StartupError& error) {
         std::cerr << error.what() << '\n';
         return 1;
