@@ -77,7 +77,7 @@ void DressSegment(UIWheelButton& segment, Object& selectedMark) {
 }
 
 void AddPlate(Object& wheel, float diameter) {
-    AddImage(wheel, "Shadow", "ui/circle", {0, -14}, Vec2(diameter + 12))._color = Palette::Ink.WithAlpha(0.25f);
+    AddImage(wheel, "Shadow", "colouring/plate", {0, -14}, Vec2(diameter + 12))._color = Palette::Ink.WithAlpha(0.25f);
     AddImage(wheel, "Rim", "colouring/plate", {0, 0}, Vec2(diameter + 12))._color = Palette::Ink;
     AddImage(wheel, "Plate", "colouring/plate", {0, 0}, Vec2(diameter))._color = Palette::Cream;
 }

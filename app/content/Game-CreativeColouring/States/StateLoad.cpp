@@ -1,5 +1,6 @@
 #include "app/content/Game-CreativeColouring/States/StateLoad.h"
 
+#include "app/core/UI/Contrast.h"
 #include "characters/TintlingColours.h"
 
 namespace TL::World::CreativeColoring {
@@ -74,7 +75,9 @@ void StateLoad::ClearCanvases() const {
 }
 
 void StateLoad::SetDefaults() const {
-    _backButton->SetColor(TintlingColours::CharacterTypeToColor(_pageConfig->characterType()));
+    const Color colour = TintlingColours::CharacterTypeToColor(_pageConfig->characterType());
+    _backButton->SetColor(colour);
+    if (IsPale(colour)) _backButtonIcon->_color = Palette::Ink;
     _data->SetDefaults(*_defaultBrush, _pageConfig->characterType());
 }
 

@@ -8,11 +8,6 @@ constexpr Color Wall = Color::FromHex(0xfff1d9);
 /// White furniture would be lost against the usual wall.
 constexpr Color WallBehindWhite = Color::FromHex(0xbcd6ee);
 
-/// Too light for a white picture to show on it.
-bool IsPale(Color colour) {
-    return 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.75f;
-}
-
 }  // namespace
 
 void StateSetup::OnEnable() {
