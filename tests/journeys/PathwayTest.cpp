@@ -73,6 +73,29 @@ TEST_F(PathwayJourney, MeetsRedWalksToYellowAndBackAndKeepsItAllAfterARestart) {
     EXPECT_TRUE(_driver->InState("Icon-GameCreativeColouring-red"));
 }
 
+TEST_F(PathwayJourney, SignpostsLeadThroughAllTwentyAndEveryPlaceNamesWhatItsContentReports) {
+    StartOn(Red);
+    const SoundLog sounds;
+    for (int number = int(Red); number <= int(Lime); ++number) {
+        const auto colour = CharacterType(number);
+        SCOPED_TRACE(EnumName(colour));
+        _driver->AwaitScene(fmt::format("Pathway-{}", EnumName(colour)));
+        AwaitControl();
+        EXPECT_TRUE(Profile().HasUnlockedPathway(colour));
+        EXPECT_TRUE(_driver->TakesTaps(fmt::format("Nav-{}", EnumName(colour))));
+
+        for (const auto& place : Hub().itemLocations) {
+            const auto& record = place->dataConfigActivity();
+            ASSERT_TRUE(record) << place->contentID();
+            EXPECT_EQ(record->contentType(), place->contentType()) << place->contentID();
+            const bool isHouse = place->contentType() == ContentType::GameDressingUp;
+            EXPECT_EQ(isHouse ? record->_id : record->_label, place->contentID());
+        }
+        if (colour != Lime) _driver->Visit("pathway-" + AddressName(CharacterType(number + 1)));
+    }
+    EXPECT_EQ(sounds.Requested("vo/hub/lime-new"), 1);
+}
+
 TEST_F(PathwayJourney, PlinthTakesItsColourLaunchesItsGameAndIsWhereTheChildComesBack) {
     StartOn(Green);
     EXPECT_TRUE(_driver->InState("Icon-GameCreativeColouring-all"));
@@ -209,6 +232,7 @@ TEST_F(PathwayJourney, PlaceThatCannotLaunchHandsControlBack) {
     } cases[] = {
         {"sorting-red", "sorting-red", {"error loading.", "[StateLoadGame] Scene asset has not been found"}},
         {"pathway-blue", "pathway-blue", {"error loading.", "[StateLoadHub] Scene asset has not been found"}},
+        {"video-", "Place-VideoSong", {"error loading.", "[StateVideoPlayer] Video has not been found"}},
         {"Game-", "sorting-red", {"Failed to load addressable scene."}},
         {"Pathway-Blue", "pathway-blue", {"Failed to load addressable scene."}},
     };
@@ -261,6 +285,52 @@ TEST_F(PathwayJourney, OfflineOnlyASceneThatNeedsADownloadOpensTheAlert) {
     App().Assets()._faults.downloadSize = 0;
     _driver->Visit("pathway-red");
     _driver->AwaitScene("Pathway-Red");
+}
+
+/// Stands in for a game, so that the monkey spends its time on the hub: it is won, and left, at once.
+class InstantGame final : public Component {
+public:
+    explicit InstantGame(ContentType type) : _type(type) {}
+
+    void Leave() { ReturnToPreviousScene(App().Shared<ActivityData>(), App().Shared<SceneChannels>().sceneLoad); }
+
+private:
+    void OnStart() override {
+        App().Shared<ActivityData>().SetCurrentSceneInfo(_type, Name(), {}, None);
+        App().Shared<ProfileChannels>().releaseReward.Raise();
+        App().Shared<SceneChannels>().sceneReady.Raise();
+    }
+
+    ContentType _type;
+};
+
+TEST_F(PathwayJourney, TenMinutesOfMonkeyNeverLeaveTheChildWithoutControl) {
+    StartOn(Yellow);
+    for (const auto& [address, type] : {std::pair("Title", ContentType::Title),
+                                        {"ArchiveMenu", ContentType::ArchiveMenu},
+                                        {"Game-DressingUp", ContentType::GameDressingUp},
+                                        {"Game-ColourMixing", ContentType::GameColourMixing},
+                                        {"Game-OrderOfTheHues", ContentType::GameOrderOfHue},
+                                        {"Game-SortingExpress", ContentType::GameSortingExpress},
+                                        {"Game-CreativeColouring", ContentType::GameCreativeColouring}}) {
+        App().Assets().RegisterScene(address, [type = type](Scene& scene) {
+            auto& game = scene.Create("Game").Add<InstantGame>(type);
+            Listen(App().Shared<SceneChannels>().loadingComplete, game, &InstantGame::Leave);
+        });
+    }
+    for (int round = 0; round < 120; ++round) {
+        // In short bursts, because a monkey that never stops tapping never arrives anywhere.
+        _driver->Monkey(5);
+        // A patient child: opens the present, closes the video, and otherwise waits.
+        for (int second = 0; _driver->IsLoading() || !HasControl(); ++second) {
+            ASSERT_LT(second, 40) << "round " << round;
+            for (const char* target : {"Present", "Button-SmallScreen", "Button-Close"}) {
+                if (_driver->TakesTaps(target)) _driver->Tap(target);
+            }
+            _driver->Wait(1);
+        }
+    }
+    EXPECT_GT(Logged("[StateReturnFromActivity] Has Reward Available: True"), 0);
 }
 
 }  // namespace

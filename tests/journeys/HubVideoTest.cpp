@@ -1,0 +1,85 @@
+#include "app/content/Pathway/PathwayVideoPlayer.h"
+#include "app/core/Data/DataConfigs/DataConfigVideo.h"
+#include "tests/journeys/HubJourney.h"
+
+namespace Testing {
+namespace {
+
+using HubVideoJourney = HubJourney;
+
+const TL::World::Video::VideoController& Player() {
+    return *App().Scenes().FindAll<PathwayVideoPlayer>().front()->_videoController;
+}
+
+TEST_F(HubVideoJourney, PlaysClosesItselfUnlocksTheSillyThingsAndBringsTheMusicBack) {
+    StartOn(CharacterType::Yellow);
+    EXPECT_FALSE(Place("thing-banana-in-boots").isVisible());
+
+    _driver->Visit("Place-VideoEpisode");
+    _driver->Await("the video", [] { return Player().isPlaying(); });
+    const SoundLog sounds;
+    EXPECT_FALSE(SoundLog::IsPlaying("music/"));
+    EXPECT_TRUE(Profile().HasCompletedPathwayActivity("video-story-rainbow"));
+    const double end = App().Time() + Player().duration();
+
+    _driver->Await("the end of the video", HasControl);
+    EXPECT_NEAR(App().Time(), end, 1);
+    EXPECT_EQ(sounds.Requested("vo/"), 0);
+    _driver->Wait(1);
+    EXPECT_TRUE(SoundLog::IsPlaying("music/hub"));
+
+    _driver->Visit("thing-banana-in-boots");
+    AwaitControl();
+    EXPECT_TRUE(Profile().HasCompletedPathwayActivity("thing-banana-in-boots"));
+}
+
+TEST_F(HubVideoJourney, CanBeClosedAtAnyMomentAndOpenedAgain) {
+    StartOn(CharacterType::Red);
+    for (const float after : {0.f, 2.f}) {
+        _driver->Visit("Place-VideoSong");
+        _driver->Await("the close button", [&] { return _driver->TakesTaps("Button-Close"); });
+        _driver->Wait(after);
+        _driver->Await(
+            "the popover to close",
+            [&] {
+                if (_driver->TakesTaps("Button-Close")) _driver->Tap("Button-Close");
+                return HasControl();
+            },
+            2);
+        _driver->Wait(1);
+        EXPECT_FALSE(Player().isPlaying());
+        EXPECT_TRUE(SoundLog::IsPlaying("music/hub"));
+        ExpectToWalk();
+    }
+}
+
+TEST_F(HubVideoJourney, VideoThatFailsCanStillBeClosed) {
+    StartOn(CharacterType::Red);
+    // Regional ids that differ send even a shipped video to the host.
+    App().Assets().LoadNow<DataConfigVideo>("video-song-colours")->_videoIdUK = "no number";
+    _driver->Visit("Place-VideoSong");
+    _driver->AwaitLog("[StateVideoPlayer] Loading Hosted Video: video-song-colours | no number");
+    _driver->AwaitObject("Button-Close");
+    _driver->Tap("Button-Close");
+    ExpectToWalk();
+    EXPECT_TRUE(TakeErrors("not a number"));
+}
+
+TEST_F(HubVideoJourney, OfflineItOpensTheAlertInstead) {
+    _options.network = Network::Offline;
+    StartOn(CharacterType::Yellow);
+    _driver->Visit("Place-VideoEpisode");
+    _driver->AwaitScene("OfflineAlerts");
+    _driver->Await(
+        "the spoken alert", [] { return SoundLog::IsPlaying("vo/hub/offline"); }, 2);
+    EXPECT_FALSE(_driver->Find("VideoPopover"));
+    EXPECT_FALSE(Profile().HasUnlocked(ProfileProgressRewards::SillyThings));
+
+    _driver->AwaitObject("Panel/Button-Back");
+    _driver->Tap("Panel/Button-Back");
+    ExpectToWalk();
+    EXPECT_FALSE(_driver->InScene("OfflineAlerts"));
+}
+
+}  // namespace
+}  // namespace Testing
