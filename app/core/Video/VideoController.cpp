@@ -5,7 +5,7 @@
 namespace TL::World::Video {
 
 std::string ShippedVideoPath(const std::string& fileName) {
-    return App().AssetFolder() / "videos" / fileName;
+    return App().AssetFolder() / "Videos" / fileName;
 }
 
 void VideoController::LoadLocalVideo(const std::string& filePath, bool autoPlay) {
