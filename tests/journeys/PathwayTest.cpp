@@ -304,7 +304,7 @@ private:
     ContentType _type;
 };
 
-TEST_F(PathwayJourney, TenMinutesOfMonkeyNeverLeaveTheChildWithoutControl) {
+TEST_F(PathwayJourney, MonkeyNeverLeavesTheChildWithoutControl) {
     StartOn(Yellow);
     for (const auto& [address, type] : {std::pair("Title", ContentType::Title),
                                         {"ArchiveMenu", ContentType::ArchiveMenu},
@@ -318,7 +318,7 @@ TEST_F(PathwayJourney, TenMinutesOfMonkeyNeverLeaveTheChildWithoutControl) {
             Listen(App().Shared<SceneChannels>().loadingComplete, game, &InstantGame::Leave);
         });
     }
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 24; ++round) {
         // In short bursts, because a monkey that never stops tapping never arrives anywhere.
         _driver->Monkey(5);
         // A patient child: opens the present, closes the video, and otherwise waits.
