@@ -1,5 +1,7 @@
 #include "app/content/Game-DressingUp/States/StateSetup.h"
 
+#include "app/core/UI/Contrast.h"
+
 namespace TL::World::GameDressingUp {
 
 namespace {
