@@ -15,7 +15,8 @@ namespace {
 using namespace Kelvara::Games::Painting;
 using namespace Tools;
 
-constexpr int Rounds = 9;
+/// Many short rounds, so that on a busy machine each side still meets a quiet moment.
+constexpr int Rounds = 40;
 constexpr int DabPixels = 48;
 constexpr int StrokeFrames = 600;
 
@@ -149,7 +150,7 @@ Figures MeasurePage() {
     return {
         {"stroke_allocations", double(mostAllocations), "most in a frame of a warmed-up stroke, of any brush", {}, 0},
         {"snapshot_ms",
-         BestOfInterleaved(Rounds, {snapshot})[0] * 1000,
+         BestOfInterleaved(Rounds / 4, {snapshot})[0] * 1000,
          "saving a painted 1536x1024 page and its thumbnail",
          {},
          60}};
