@@ -1,5 +1,6 @@
 #include "app/content/Content.h"
 
+#include "app/content/ArchiveMenu/Scene/ArchiveScene.h"
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/BootScenes.h"
 #include "app/content/Game-ColourMixing/ColourMixing.h"
@@ -33,6 +34,7 @@ void RegisterContent(AssetLibrary& library) {
     RegisterTintlings(library);
 
     World::RegisterBoot(library);
+    World::ArchiveMenu::RegisterArchiveMenu(library);
     World::Game::ColourMixing::RegisterColourMixing(library);
     World::Grownups::RegisterGrownUps(library);
     UI::Alerts::RegisterOfflineAlerts(library);

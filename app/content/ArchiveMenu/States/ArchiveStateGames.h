@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/content/ArchiveMenu/ArchiveGameController.h"
+#include "app/content/ArchiveMenu/States/ArchiveStateBase.h"
+
+namespace TL::World::ArchiveMenu {
+
+/// The tab of one game, with an item for each of its records.
+class ArchiveStateGames final : public ArchiveStateBase {
+public:
+    Ref<ArchiveGameController> _gameController;
+
+protected:
+    void ClearContent() override {
+        if (_gameController) _gameController->Clear();
+    }
+
+    void UpdateContent(const std::shared_ptr<DataConfigActivity>&) override {
+        _gameController->SetConfigAssetReference(_currentAssetReference);
+        _gameController->Enable();
+    }
+
+    void SetThumbnail(SpritePtr sprite) override { _gameController->SetThumbnail(std::move(sprite)); }
+};
+
+}  // namespace TL::World::ArchiveMenu
