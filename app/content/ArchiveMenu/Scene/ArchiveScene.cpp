@@ -155,15 +155,21 @@ private:
         row.GetObject()._position = {RowPosition, 0};
         state._menuScrollRect = row;
 
+        AddRowEnd(*row._content, -1);
         for (const CatalogueItem& item : _catalogue) {
             if (item.tab != state._stateID) continue;
             ArchiveMenuButton& button = AddItemButton(*row._content, item, pictureSize);
             button._baseState = state;
             state._menuButtons.emplace_back(button);
             view._pictures.push_back({button._icon, item.thumbnail});
-            // Room for the first and the last item to reach the middle.
-            row._content->Get<LayoutGroup>()->_padding = (RowSize.x - button.GetObject()._layout.size.x) / 2;
         }
+        AddRowEnd(*row._content, 1);
+    }
+
+    /// A few books, and room for the first or the last item to reach the middle.
+    static void AddRowEnd(Object& row, float side) {
+        Object& end = AddRect(row, "End", {.size = {RowSize.x / 2 - 120, RowSize.y}});
+        AddImage(end, "Books", "archive/books", {side * -70, -24}).GetObject()._scale.x = -side;
     }
 
     static ArchiveMenuButton& AddItemButton(Object& row, const CatalogueItem& item, Vec2 pictureSize) {
@@ -174,7 +180,7 @@ private:
         button._icon = AddRect(face, "Icon", {.size = pictureSize}).Add<Image>();
         button._colorTransforms = {AddImage(face, "Rim", "archive/card-rim", {0, 0}, cardSize).GetObject()};
         AddImage(face, "Lines", "archive/card-lines", {0, 0}, cardSize);
-        button._completedBadge = AddImage(face, "Badge", "archive/badge", cardSize / 2.f - Vec2(22, 20)).GetObject();
+        button._completedBadge = AddImage(face, "Badge", "archive/badge", cardSize / 2.f - Vec2(22, 27)).GetObject();
 
         button._id = item.id;
         button._assetReference = AssetReferenceDataConfigActivity(item.address);

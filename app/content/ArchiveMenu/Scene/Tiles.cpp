@@ -23,10 +23,9 @@ Image& AddLayer(Object& parent, std::string name) {
 /// Gives the tile a frame like the video player's set, and a play button. Returns the place for its picture.
 Object& DressLaunchTile(ArchiveLaunchTile& tile) {
     Object& object = tile.GetObject();
-    AddPanel(object, "Frame", Layout::Fill({-3, -15}));
-    Object& opening = AddRect(object, "Opening", {.size = PictureSize}, {0, (TileSize.y - PictureSize.y) / 2 - Rim});
-    Object& picture = AddRect(opening, "Picture", Layout::Fill());
-    AddImage(opening, "Bezel", "video/bezel").GetObject()._layout = Layout::Fill({-5, -5});
+    Object& picture = AddRect(object, "Picture", {.size = PictureSize}, {0, (TileSize.y - PictureSize.y) / 2 - Rim});
+    // The frame's drawing has a clear margin, deeper at the bottom for its shadow.
+    AddImage(object, "Frame", "archive/frame", {0, -5}, TileSize + Vec2(6, 16));
     tile._playBtn = AddRoundButton(
         object, "Button-Launch",
         {.icon = "ui/play", .anchor = Anchor::Bottom, .position = {0, 72}, .size = 176, .start = ButtonStart::Hidden});
@@ -43,6 +42,10 @@ ArchiveVideoController& AddVideoTile(Object& page) {
     tile._videoThumb = player.thumbnail;
     tile._videoLoading = player.loading;
     tile._playBtn = player.playButton;
+
+    // Full screen moves the picture out of the page, which need not be drawn behind it.
+    auto& group = page.Add<CanvasGroup>();
+    player.controls._eventFullScreenChanged.Bind(group, [&group](bool full) { group._alpha = full ? 0 : 1; });
 
     // A video that cannot be had leaves its thumbnail, and not a ring that turns for ever.
     player.controller.Event_ErrorCallback.Bind(tile, [&tile] {

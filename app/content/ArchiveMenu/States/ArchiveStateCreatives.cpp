@@ -21,6 +21,8 @@ void ArchiveStateCreatives::UpdateContent(const std::shared_ptr<DataConfigActivi
 
 void ArchiveStateCreatives::HandlePageLoaded(const LoadHandle& handle) {
     const auto page = handle.Result<CreativeColoring::PageConfig>();
+    // Of the page's three large pictures, the tile keeps only the outline.
+    _pageLoadHandle.Release();
     if (!page) return LogConfigFailure();
     _artworkController->LoadArtwork(*page);
     _artworkController->Enable();
