@@ -14,6 +14,7 @@
 #include "app/core/UI/Buttons.h"
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
+#include "app/core/Utils/StopVoiceOnLeaving.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetLibrary.h"
 
@@ -44,6 +45,7 @@ void WireLogic(ColourMixing_Logic& logic) {
     logic._audioBus = &App().Shared<AudioBus>();
     logic._interactionIsEnabled = &Channels().interactionIsEnabled;
     logic._stateMachine = logic.GetObject().Add<StateMachine>();
+    logic.GetObject().Add<StopVoiceOnLeaving>();
 }
 
 /// Makes a state, and puts its object in the driver's `field`.

@@ -18,8 +18,6 @@ void DressingUpLogic::OnDisable() {
 }
 
 void DressingUpLogic::OnDestroy() {
-    // Nothing can cut the room's lines short, so they would talk over the next scene.
-    _audioBus->DispatchStopAll(AudioGroup::VO);
     _data->Clear();
 }
 

@@ -12,6 +12,7 @@
 #include "app/core/UI/Buttons.h"
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
+#include "app/core/Utils/StopVoiceOnLeaving.h"
 
 namespace TL::World::GameDressingUp {
 
@@ -36,6 +37,7 @@ DressingUpData& LoadData() {
 
 DressingUpLogic& AddLogic(Scene& scene) {
     Object& object = scene.Create("DressingUp");
+    object.Add<StopVoiceOnLeaving>();
     auto& logic = object.Add<DressingUpLogic>();
     logic._data = &LoadData();
     logic._audioBus = &App().Shared<AudioBus>();

@@ -16,8 +16,6 @@ void OrderOfTheHuesLogic::OnEnable() {
 
 void OrderOfTheHuesLogic::OnDisable() {
     _data->Event_StateChage.Unbind(*this);
-    // Most of this game's lines refuse others, and would silence the next scene's first words.
-    _audioBus->DispatchStopAll(AudioGroup::VO);
 }
 
 void OrderOfTheHuesLogic::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "app/core/UI/Buttons.h"
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
+#include "app/core/Utils/StopVoiceOnLeaving.h"
 #include "characters/TintlingColours.h"
 
 namespace TL::World::GameOrderOfTheHues {
@@ -150,6 +151,7 @@ void AddEndStates(StateMachine& states, Camera& camera, ParticleSystem& confetti
 StateMachine& AddLogic(Scene& scene) {
     auto& channels = App().Shared<SceneChannels>();
     Object& object = scene.Create("OrderOfTheHues");
+    object.Add<StopVoiceOnLeaving>();
     auto& states = object.Add<StateMachine>();
     auto& logic = object.Add<OrderOfTheHuesLogic>();
     logic._data = &GameData();

@@ -29,8 +29,6 @@ public:
 
 protected:
     void OnStart() override { Camera(); }
-    /// A line that followed the child out could keep the next scene's from being heard.
-    void OnDisable() override { _audioBus->DispatchStopAll(AudioGroup::VO); }
 
 private:
     Ref<Engine::Camera> _camera;

@@ -16,6 +16,7 @@
 #include "app/core/UI/Buttons.h"
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
+#include "app/core/Utils/StopVoiceOnLeaving.h"
 
 namespace TL::World::Game::SortingExpress {
 
@@ -129,6 +130,7 @@ void BuildSortingExpressScene(Scene& scene) {
     auto& logic = scene.Create("SortingExpress").Add<SE_Logic>();
     logic._audioBus = &App().Shared<AudioBus>();
     logic._stateMachine = logic.GetObject().Add<StateMachine>();
+    logic.GetObject().Add<StopVoiceOnLeaving>();
 
     auto& loadData = AddLoadData(logic, train);
     AddState<SE_Intro>(logic, logic._intro, "State-Intro")._introAudio = "vo/sorting/intro";

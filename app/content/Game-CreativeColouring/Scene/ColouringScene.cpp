@@ -9,6 +9,7 @@
 #include "app/core/UI/Buttons.h"
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
+#include "app/core/Utils/StopVoiceOnLeaving.h"
 
 namespace TL::World::CreativeColoring {
 
@@ -60,6 +61,7 @@ ParticleSystem& AddFillBurst(Scene& scene) {
 
 CreativeColoringLogic& AddLogic(Scene& scene, PaintingScreenCameraController& screenCamera) {
     Object& object = scene.Create("Colouring");
+    object.Add<StopVoiceOnLeaving>();
     object.Add<StateMachine>();
     auto& logic = object.Add<CreativeColoringLogic>();
     logic._createSnapshotAfterRender = true;
