@@ -48,6 +48,9 @@ public:
     void ContinueLine(int lineId, Vec2 inputPosition, bool checkCoordInRect) override;
     void EndLine(int lineId, Vec2 inputPosition) override;
 
+    /// A line has begun, and its last pass is still to come.
+    bool HasLines() const { return !_contextByLineId.empty(); }
+
     /// Runs each line's brush, which records its swatches, and drops the lines that have ended.
     void Render(CommandBuffer& commandBuffer);
     /// Saves at the end of the frame: if `force`, or if an automatic snapshot is due and no line is being drawn.

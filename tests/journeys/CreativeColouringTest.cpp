@@ -180,6 +180,22 @@ TEST_F(ColouringJourney, OnceSavingHasBegunNothingStopsOrRepeatsIt) {
     EXPECT_EQ(At(Bitmap::Load(Artwork()).value(), {760, 100}), TintlingColours::Red);
 }
 
+TEST_F(ColouringJourney, LeavingInTheFirstStrokeKeepsItAndIsPraisedOverTheInstructions) {
+    Start();
+    Open();
+    _driver->Tap("Tool-FeltPen");
+    _driver->Down(0, Drive::Driver::At(Grass));
+    _driver->Move(0, Drive::Driver::At(Grass + Vec2(100, 0)));
+    ASSERT_TRUE(SoundLog::IsPlaying("vo/colouring/instructions"));
+    _driver->Down(1, "Button-Back");
+    _driver->Up(1);
+    _driver->Wait(0.3f);
+    EXPECT_TRUE(SoundLog::IsPlaying("vo/colouring/feedback"));
+
+    _driver->AwaitScene("Title");
+    EXPECT_EQ(At(Bitmap::Load(Artwork()).value(), Grass + Vec2(50, 0)), TintlingColours::Red);
+}
+
 TEST_F(ColouringJourney, AnArtworkThatCannotBeWrittenIsLoggedAndTheChildStillReturns) {
     Start();
     ASSERT_EQ(WriteFile(Artwork() / "in-the-way", "kept"), WriteResult::Done);

@@ -52,7 +52,9 @@ void CreativeColoringLogic::LoadingComplete(std::shared_ptr<PageConfig> config,
 void CreativeColoringLogic::UE_SaveAndReturn() {
     // A child who is still here after the save asked to return has met a load that failed, and may try again.
     const bool isSaved = _saving && _askedToReturn;
-    if (_data->hasPainted() && !isSaved) {
+    // A first stroke counts even while it is still under another finger.
+    const bool hasPaint = _data->hasPainted() || std::ranges::any_of(_canvases, &PaintingCanvasController::HasLines);
+    if (hasPaint && !isSaved) {
         ContinueToSave();
     } else {
         LoadNextScene();

@@ -96,7 +96,6 @@ void AddClosingStates(const DressingUpLogic& logic, ParticleSystem& confetti) {
 
 void AddControls(Object& ui, DressingUpLogic& logic, StateSetup& setup) {
     setup._backButton = AddBackButton(ui);
-    setup._backButtonIcon = setup._backButton->GetObject().Find("Face/Icon")->Get<Image>();
 
     auto& done = AddRoundButton(ui, "Button-Done",
                                 {.icon = "ui/tick",

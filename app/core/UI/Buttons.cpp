@@ -65,6 +65,12 @@ void DressRoundButton(GeneralUIButton& button, const ButtonOptions& options) {
     AddImage(face, "Icon", options.icon, {0, 0}, Vec2(options.size * IconScale))._preserveAspect = true;
 }
 
+void RecolourRoundButton(GeneralUIButton& button, Color colour) {
+    button.SetColor(colour);
+    const bool isPale = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b > 0.75f;
+    button._innerTransform->Find("Icon")->Get<Image>()->_color = isPale ? Palette::Ink : Color::White();
+}
+
 ButtonOptions BackButtonOptions() {
     return {.icon = "ui/back",
             .anchor = Anchor::TopLeft,

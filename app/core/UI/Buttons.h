@@ -50,6 +50,9 @@ Button& AddRoundButton(Object& parent, std::string name, const ButtonOptions& op
     return button;
 }
 
+/// Gives a round button any colour: on a pale one, its white icon turns to ink.
+void RecolourRoundButton(GeneralUIButton& button, Color colour);
+
 /// The place and look of "Button-Back", for a scene that has more to do than leave.
 ButtonOptions BackButtonOptions();
 /// "Button-Back", top left, which returns to the previous scene.

@@ -93,7 +93,6 @@ void AddLoadState(CreativeColoringLogic& logic, Object& page, const UIController
     load._debugPageConfigAssetReference = "colouring-red";
     load._eventSceneReady = &channels.sceneReady;
     load._backButton = back;
-    load._backButtonIcon = back.GetObject().Find("Face/Icon")->Get<Image>();
     load._defaultBrush = menus._toolsMenu->_tools.front();
     load._paintingContainer = page;
     load._canvasTemplate = std::make_shared<Template>(BuildCanvas);

@@ -1,6 +1,6 @@
 #include "app/content/Game-CreativeColouring/States/StateLoad.h"
 
-#include "app/core/UI/Contrast.h"
+#include "app/core/UI/Buttons.h"
 #include "characters/TintlingColours.h"
 
 namespace TL::World::CreativeColoring {
@@ -75,9 +75,7 @@ void StateLoad::ClearCanvases() const {
 }
 
 void StateLoad::SetDefaults() const {
-    const Color colour = TintlingColours::CharacterTypeToColor(_pageConfig->characterType());
-    _backButton->SetColor(colour);
-    if (IsPale(colour)) _backButtonIcon->_color = Palette::Ink;
+    RecolourRoundButton(*_backButton, TintlingColours::CharacterTypeToColor(_pageConfig->characterType()));
     _data->SetDefaults(*_defaultBrush, _pageConfig->characterType());
 }
 

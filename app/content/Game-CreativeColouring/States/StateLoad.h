@@ -17,7 +17,6 @@ public:
     AssetReferenceDataConfigActivity _debugPageConfigAssetReference;
     GameEvent_Void* _eventSceneReady = nullptr;
     Ref<GeneralUIButton> _backButton;
-    Ref<Renderer> _backButtonIcon;
     Ref<UIToolButton> _defaultBrush;
     Ref<Object> _paintingContainer;
     /// Makes an object with a `PaintingCanvasController`.

@@ -12,6 +12,8 @@ void StateSave::OnEnable() {
     if (_eventProfileActivityCompleted) _eventProfileActivityCompleted->Raise(_data->activityConfig->label());
     _eventProfileReleaseReward->Raise();
     SaveArtwork();
+    // The opening instructions may still be playing, and would refuse the line.
+    _audioBus->DispatchStopAll(AudioGroup::VO);
     _audioBus->DispatchPlay(_voFeedback, 0, {*this, &StateSave::HandleVOComplete});
 }
 

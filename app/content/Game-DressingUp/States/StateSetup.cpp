@@ -1,6 +1,6 @@
 #include "app/content/Game-DressingUp/States/StateSetup.h"
 
-#include "app/core/UI/Contrast.h"
+#include "app/core/UI/Buttons.h"
 
 namespace TL::World::GameDressingUp {
 
@@ -35,8 +35,7 @@ void StateSetup::SetColours() {
     for (const auto& decoration : _decorations) decoration->_color = colour.WithAlpha(decoration->_color.a);
     for (const auto& corner : {_frameCornerTL, _frameCornerTR, _frameCornerBL, _frameCornerBR}) corner->_color = colour;
     _particleSystem->SetStartColor(colour);
-    _backButton->SetColor(colour);
-    if (IsPale(colour)) _backButtonIcon->_color = Palette::Ink;
+    RecolourRoundButton(*_backButton, colour);
 }
 
 void StateSetup::PlaceCharacter() {

@@ -22,7 +22,6 @@ public:
     std::vector<Ref<Renderer>> _decorations;
     Ref<ParticleSystem> _particleSystem;
     Ref<GeneralUIButton> _backButton;
-    Ref<Image> _backButtonIcon;
     Ref<Image> _frameCornerTL, _frameCornerTR, _frameCornerBL, _frameCornerBR;
 
     void UE_TransitionAnimationComplete() { Continue(); }
