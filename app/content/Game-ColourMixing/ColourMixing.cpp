@@ -138,6 +138,7 @@ void AddAddMoreColourState(ColourMixing_Logic& logic, GeneralUIButton& tick) {
     using State = ColourMixing_State_AddMoreColour;
     auto& channels = Channels();
     auto& state = AddState<State>(logic, logic._addMoreColour, "State-AddMoreColour");
+    state._leastViewWidth = 13.2f;  // A pulled lever on either side.
     state._voAddMore = "vo/mixing/add-more";
     state._voPullForInk = "vo/mixing/pull-for-ink";
     state._voPullForPaint = "vo/mixing/pull-for-paint";
@@ -162,6 +163,7 @@ void AddBlackAndWhiteState(ColourMixing_Logic& logic, GeneralUIButton& tick, Gen
     using State = ColourMixing_State_BlackAndWhite;
     auto& channels = Channels();
     auto& state = AddState<State>(logic, logic._blackAndWhite, "State-BlackAndWhite");
+    state._leastViewWidth = 11.4f;  // The undo button beside the right tank.
     state._voTapTheCharacters = {"vo/mixing/tap-black", "vo/mixing/tap-white"};
     state._voWellDone = "vo/mixing/well-done";
     state._voUndoPrompt = "vo/mixing/undo";

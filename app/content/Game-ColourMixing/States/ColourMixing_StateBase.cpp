@@ -31,6 +31,8 @@ void ColourMixing_StateBase::DropPendingSteps() {
 
 void ColourMixing_StateBase::MoveCamera(float y, float size, float seconds, Callback<> done) {
     Camera& camera = _logic->Camera();
+    const float widthPerSize = camera.View().Size().x / camera._orthographicSize;
+    size = std::max(size, _leastViewWidth / widthPerSize);
     TweenMoveY(camera.GetObject(), y, seconds).SetEase(Ease::InOutSine);
     TweenValue(camera.GetObject(), camera._orthographicSize, size, seconds,
                {camera, [&camera](float value) { camera._orthographicSize = value; }})

@@ -12,6 +12,9 @@ using AudioList = std::vector<AudioConfigAssetReference>;
 class ColourMixing_StateBase : public Component {
 public:
     Ref<ColourMixing_Logic> _logic;
+    /// How much of the workshop's width must stay in view. On a screen too narrow for that, the camera keeps further
+    /// back.
+    float _leastViewWidth = 0;
 
     virtual void GoToNextState() { Log::Info("NEXT"); }
     virtual void GoToPreviousState() { Log::Info("BACK"); }
