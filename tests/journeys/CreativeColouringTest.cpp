@@ -4,6 +4,7 @@
 #include "app/core/Data/Rewards/RewardData.h"
 #include "app/core/Profile/ProfileChannels.h"
 #include "characters/TintlingColours.h"
+#include "core/General/LowerCase.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/storage/Files.h"
@@ -337,8 +338,7 @@ TEST_F(ColouringJourney, EveryPageHasItsColourItsLineAndItsPictures) {
     Start();
     for (const CharacterType colour : EnumValues<CharacterType>()) {
         if (colour == CharacterType::None) continue;
-        std::string name(EnumName(colour));
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+        const std::string name = LowerCase(EnumName(colour));
         const auto record = App().Assets().LoadNow<DataConfigGameCreativeColouring>("colouring-" + name);
         const auto page = App().Assets().LoadNow<PageConfig>(record->config().Address());
         EXPECT_EQ(page->characterType(), colour);

@@ -1,9 +1,9 @@
 #include "app/content/Game-DressingUp/DressingUpRoom.h"
 
 #include "app/core/Character/Tintling.h"
+#include "app/core/UI/Decor.h"
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
-#include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 
 namespace TL::World::GameDressingUp {
@@ -23,30 +23,12 @@ constexpr Vec2 FirstPlace{-1.1f, 6.06f};
 constexpr Vec2 PlaceStep{2.2f, -1.96f};
 constexpr Vec2 PlaceSize{1.86f, 1.56f};
 
-/// Rocks its object gently about its pivot.
-class Sway final : public Component {
-public:
-    Sway(float degrees, float seconds) : _degrees(degrees), _seconds(seconds) {}
-
-protected:
-    void OnStart() override {
-        GetObject()._rotation = -_degrees;
-        TweenRotate(GetObject(), _degrees, _seconds).SetEase(Ease::InOutSine).PingPong();
-    }
-
-private:
-    float _degrees, _seconds;
-};
-
 SpriteRenderer& AddArt(Object& parent, const std::string& art, Vec2 position, Order order) {
     return AddSprite(parent, art, "dressing/" + art, position, order);
 }
 
-/// A drawing with the layers "tint" and "overlay". Returns the first.
 SpriteRenderer& AddTinted(Object& parent, const std::string& art, Vec2 position, Order order) {
-    SpriteRenderer& tint = AddArt(parent, art + "/tint", position, order);
-    AddArt(tint.GetObject(), art + "/overlay", {0, 0}, order);
-    return tint;
+    return AddTintedSprite(parent, art, "dressing/" + art, position, order);
 }
 
 /// For a picture that is known only once the character is.
@@ -80,7 +62,7 @@ void AddFurniture(Object& room, StateSetup& setup) {
     setup._doorSpriteRenderer = AddBlank(room, "Door", {-5.85f, Skirting}, FurnitureOrder);
     setup._windowSpriteRenderer = AddBlank(room, "Window", {-2.7f, 2.5f}, FurnitureOrder);
     Decorate(setup, AddTinted(setup._windowSpriteRenderer->GetObject(), "curtains", {0, 0}, FurnitureOrder));
-    AddArt(room, "rainbow-picture", {0.55f, 3.4f}, FurnitureOrder).GetObject().Add<Sway>(1.5f, 2.6f);
+    Sway(AddArt(room, "rainbow-picture", {0.55f, 3.4f}, FurnitureOrder).GetObject(), 1.5f, 2.6f);
     setup._tableSpriteRenderer = AddTinted(room, "table", {0.75f, -2.75f}, FurnitureOrder);
     AddArt(room, "lamp", {0.75f, -0.95f}, FurnitureOrder);
     setup._carpetSpriteRenderer = AddTinted(room, "carpet", CharacterSpot, FurnitureOrder);
@@ -89,14 +71,14 @@ void AddFurniture(Object& room, StateSetup& setup) {
 /// What wider screens show as well.
 void AddCorners(Object& room, StateSetup& setup) {
     AddArt(room, "paint-shelf", {-8.45f, 1.3f}, FurnitureOrder);
-    AddArt(room, "leaves", {-8.35f, -2.05f}, FurnitureOrder).GetObject().Add<Sway>(2.5f, 2.1f);
+    Sway(AddArt(room, "leaves", {-8.35f, -2.05f}, FurnitureOrder).GetObject(), 2.5f, 2.1f);
     Decorate(setup, AddTinted(room, "plant-pot", {-8.35f, -3.05f}, FurnitureOrder));
     AddArt(room, "toy-blocks", {-10.8f, -3.4f}, FurnitureOrder);
 
-    AddArt(room, "pendulum", {8.3f, 1.9f}, FurnitureOrder).GetObject().Add<Sway>(12.f, 1.f);
+    Sway(AddArt(room, "pendulum", {8.3f, 1.9f}, FurnitureOrder).GetObject(), 12.f, 1.f);
     Decorate(setup, AddTinted(room, "clock", {8.3f, 1.9f}, FurnitureOrder));
     Decorate(setup, AddTinted(room, "armchair", {8.25f, -3.05f}, FurnitureOrder));
-    AddArt(room, "leaves", {10.9f, -1.95f}, FurnitureOrder).GetObject().Add<Sway>(2.f, 2.5f);
+    Sway(AddArt(room, "leaves", {10.9f, -1.95f}, FurnitureOrder).GetObject(), 2.f, 2.5f);
     Decorate(setup, AddTinted(room, "plant-pot", {10.9f, -2.95f}, FurnitureOrder));
 }
 

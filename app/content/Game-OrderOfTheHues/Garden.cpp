@@ -1,6 +1,6 @@
 #include "app/content/Game-OrderOfTheHues/Garden.h"
 
-#include "engine/animation/Tween.h"
+#include "app/core/UI/Decor.h"
 #include "engine/render/Renderer.h"
 
 namespace TL::World::GameOrderOfTheHues {
@@ -15,23 +15,8 @@ Object& AddPiece(Object& parent, const std::string& name, Vec2 position, Vec2 sc
     return piece;
 }
 
-void Sway(Object& piece, float degrees, float seconds) {
-    piece._rotation = -degrees;
-    TweenRotate(piece, degrees, seconds).SetEase(Ease::InOutSine).PingPong();
-}
-
-void Drift(Object& piece, Vec2 way, float seconds) {
-    TweenMove(piece, Vec2(piece._position) + way, seconds).SetEase(Ease::InOutSine).PingPong();
-}
-
 void AddQuad(Mesh& mesh, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     mesh.vertices.insert(mesh.vertices.end(), {a, b, c, a, c, d});
-}
-
-void AddBand(Mesh& mesh, float bottom, Color bottomColour, float top, Color topColour) {
-    AddQuad(mesh, {.position = {-Reach, bottom}, .color = bottomColour},
-            {.position = {Reach, bottom}, .color = bottomColour}, {.position = {Reach, top}, .color = topColour},
-            {.position = {-Reach, top}, .color = topColour});
 }
 
 /// Triangles, because a picture of it would be mostly empty and cost most of a screen to draw.
@@ -64,11 +49,9 @@ void AddRainbow(Mesh& mesh) {
 
 void AddSky(Object& garden) {
     constexpr Color haze = Color::FromHex(0xeaf9ff), grass = Color::FromHex(0x93d67f);
-    auto& backdrop = garden.Create("Backdrop").Add<MeshRenderer>();
-    backdrop._sortingOrder = Order::Sky;
-    AddBand(backdrop._mesh, -2.3f, haze, 2, SkyColour);
-    AddBand(backdrop._mesh, -Reach, grass, -5.6f, grass);  // A screen narrower than 4:3 sees below the meadow.
-    AddRainbow(backdrop._mesh);
+    // A screen narrower than 4:3 sees below the meadow.
+    AddGradient(garden, "Lawn", {{-Reach, -Reach}, {Reach, -5.6f}}, grass, grass, Order::Sky);
+    AddRainbow(AddGradient(garden, "Sky", {{-Reach, -2.3f}, {Reach, 2}}, haze, SkyColour, Order::Sky)._mesh);
 
     Drift(AddPiece(garden, "cloud", {-8.6f, 2.9f}), {1.2f, 0}, 13);
     Drift(AddPiece(garden, "cloud", {6.6f, 3.9f}, {-0.8f, 0.8f}), {-1, 0}, 11);

@@ -1,9 +1,9 @@
 #include "app/content/Game-OrderOfTheHues/WheelFlower.h"
 
 #include "app/content/Game-OrderOfTheHues/Garden.h"
+#include "app/core/UI/Decor.h"
 #include "app/core/UI/Particles.h"
 #include "app/core/Utils/AutoRotate.h"
-#include "engine/animation/Tween.h"
 
 namespace TL::World::GameOrderOfTheHues {
 namespace {
@@ -42,7 +42,7 @@ SegmentDropZone& AddSegment(Object& layout, int index, int count) {
 
     Object& mark = AddSprite(segment, "Empty", "hues/empty", centre, Order::SegmentMarks).GetObject();
     mark._scale = Vec2(std::min(1.f, 6.f / float(count)));
-    TweenScale(mark, mark._scale * 1.1f, 0.7f).SetEase(Ease::InOutSine).PingPong();
+    Breathe(mark, Vec2(1.1f), 0.7f);
     zone._emptyMark = mark;
 
     zone._collider = segment.Add<PolygonCollider2D>();
@@ -68,8 +68,7 @@ StateMachine& AddLayouts(Object& disc) {
 
 void AddFace(Object& head) {
     Object& face = head.Create("Face").Create("Nod");
-    face._rotation = -5;
-    TweenRotate(face, 5, 1.6f).SetEase(Ease::InOutSine).PingPong();
+    Sway(face, 5, 1.6f);
     for (const std::string layer : {"base", "asleep", "awake", "laughing"}) {
         AddSprite(face, layer, "hues/face/" + layer, {0, 0}, Order::Face)
             .GetObject()

@@ -4,7 +4,7 @@
 #include "app/content/Game-SortingExpress/Data/SortingExpress_ItemList.h"
 #include "app/content/Game-SortingExpress/Interaction/DraggableItem.h"
 #include "app/content/Game-SortingExpress/Interaction/ItemOverlayRandomiser.h"
-#include "engine/animation/Tween.h"
+#include "app/core/UI/Decor.h"
 #include "engine/input/Collider2D.h"
 
 namespace TL::World::Game::SortingExpress {
@@ -35,10 +35,9 @@ Vec2 LabelKnot(const SpritePtr& sprite) {
 
 SpriteRenderer& AddPicture(Object& item, const std::string& kind) {
     const std::string drawing = "things/" + kind;
-    auto& tint = AddSprite(item, "Picture", drawing + "/tint", {0, -FeetDepth});
+    auto& tint = AddTintedSprite(item, "Picture", drawing, {0, -FeetDepth});
     Object& picture = tint.GetObject();
     picture._scale = Vec2(PictureScale);
-    AddSprite(picture, "Outline", drawing + "/overlay");
     AddSprite(picture, "Face", drawing + "/awake");
 
     auto& randomiser = item.Add<ItemOverlayRandomiser>();
@@ -49,8 +48,7 @@ SpriteRenderer& AddPicture(Object& item, const std::string& kind) {
         randomiser._overlays.emplace_back(overlay);
     }
 
-    const float breath = App().Random().Float(0.8f, 1.2f);
-    TweenScale(picture, Vec2(0.98f, 1.04f) * PictureScale, breath).SetEase(Ease::InOutSine).PingPong();
+    Breathe(picture, {0.98f, 1.04f}, App().Random().Float(0.8f, 1.2f));
     return tint;
 }
 

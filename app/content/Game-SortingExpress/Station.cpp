@@ -1,7 +1,7 @@
 #include "app/content/Game-SortingExpress/Station.h"
 
+#include "app/core/UI/Decor.h"
 #include "app/core/Utils/AutoRotate.h"
-#include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -20,26 +20,11 @@ Object& AddPiece(Object& parent, const std::string& sprite, Vec2 position, float
     return piece;
 }
 
-void AddWash(Object& parent, std::string name, float bottom, float top, Color below, Color above) {
-    auto& wash = parent.Create(std::move(name)).Add<MeshRenderer>();
-    wash._sortingOrder = SceneryOrder;
-    const Rect area{{-20, bottom}, {20, top}};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        wash._mesh.vertices.push_back({.position = area.At(corner), .color = Mix(below, above, corner.y)});
-    }
-}
-
-void Sway(Object& piece, float degrees, float seconds) {
-    piece._rotation = -degrees;
-    TweenRotate(piece, degrees, seconds).SetEase(Ease::InOutSine).PingPong();
-}
-
 void AddSky(Object& station) {
-    AddWash(station, "Sky", 0.3f, 5.4f, SkyBottom, SkyTop);
+    AddGradient(station, "Sky", {{-20, 0.3f}, {20, 5.4f}}, SkyBottom, SkyTop, SceneryOrder);
     AddPiece(station, "scenery/common/sun", {8.6f, 4}, 0.9f).Add<AutoRotate>()._rotationSpeed = 4;
     for (const Vec2 place : {Vec2(-9.6f, 3.3f), Vec2(-5.2f, 4.3f), Vec2(1.6f, 4.2f), Vec2(10.2f, 2.9f)}) {
-        Object& cloud = AddPiece(station, "scenery/common/cloud", place, 0.8f);
-        TweenMoveX(cloud, place.x + 1.2f, place.y * 4).SetEase(Ease::InOutSine).PingPong();
+        Drift(AddPiece(station, "scenery/common/cloud", place, 0.8f), {1.2f, 0}, place.y * 4);
     }
 }
 
@@ -86,7 +71,7 @@ void AddStation(Scene& scene) {
     AddSky(station);
     AddCountryside(station);
     // Seen only on a screen that is taller than 4:3.
-    AddWash(station, "Forecourt", -20, -5.3f, Paving, Paving);
+    AddGradient(station, "Forecourt", {{-20, -20}, {20, -5.3f}}, Paving, Paving, SceneryOrder);
     AddPiece(station, "sorting/platform", {0, RailHeight});
     AddStationHouse(station);
     AddTrimmings(station);

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/core/Profile/ProfileData.h"
 #include "app/core/Profile/SaveEntry.h"
 #include "core/General/Extensions.h"
+#include "core/General/LowerCase.h"
 
 namespace TL::World {
 
@@ -16,12 +16,6 @@ using Core::Profiles::ProfileData;
 namespace {
 
 constexpr std::string_view LogPrefix = "[CharacterInfo]";
-
-std::string LowerCaseName(CharacterType character) {
-    std::string name(EnumName(character));
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
-}
 
 }  // namespace
 
@@ -36,11 +30,11 @@ std::shared_ptr<CharacterInfoData> CharacterInfoData::Read(const JsonNode& json)
 }
 
 std::string CharacterInfoData::AddressOf(CharacterType character) {
-    return "characters/" + LowerCaseName(character);
+    return "characters/" + LowerCase(EnumName(character));
 }
 
 std::string CharacterInfoData::characterName() const {
-    return LowerCaseName(character);
+    return LowerCase(EnumName(character));
 }
 
 AudioConfigAssetReference CharacterInfoData::voSuccess() const {

@@ -1,8 +1,8 @@
 #include "app/core/UI/MeadowBackdrop.h"
 
+#include "app/core/UI/Decor.h"
 #include "app/core/Utils/AutoRotate.h"
 #include "core/General/SpriteUtils/ResizeSprite.h"
-#include "engine/animation/Tween.h"
 
 namespace TL::UI {
 
@@ -24,7 +24,7 @@ void AddSky(Object& meadow, Camera& camera) {
 void AddCloud(Object& meadow, const char* sprite, Vec2 place, float scale, float drift) {
     Object& cloud = AddSprite(meadow, "Cloud", std::string("scenery/common/") + sprite, place).GetObject();
     cloud._scale = Vec2(scale);
-    TweenMoveX(cloud, place.x + drift, 9 / scale).SetEase(Ease::InOutSine).PingPong();
+    Drift(cloud, {drift, 0}, 9 / scale);
 }
 
 void AddBand(Object& meadow, const std::string& sprite, float y) {
@@ -36,8 +36,7 @@ void AddPlant(Object& meadow, const std::string& sprite, Vec2 place, float scale
     plant._scale = Vec2(scale);
     const std::string address = "scenery/red/" + sprite;
     AddSprite(plant, "Base", address + "/base");
-    AddSprite(plant, "Tint", address + "/tint")._color = Color::FromHex(colour);
-    AddSprite(plant, "Overlay", address + "/overlay");
+    AddTintedSprite(plant, "Tint", address)._color = Color::FromHex(colour);
 }
 
 void AddLand(Object& meadow) {

@@ -1,4 +1,5 @@
 #include "app/content/Game-ColourMixing/Scene/Workshop.h"
+#include "app/core/UI/Decor.h"
 
 namespace TL::World::Game::ColourMixing {
 
@@ -6,8 +7,7 @@ Object& AddLeverStick(Object& mount, Color knob, int sortingOrder) {
     Object& stick = mount.CreateInactive("Stick", {LeverMotion::STICK_IN_POSITION, 0});
     stick._rotation = LeverMotion::STICK_MID_ROTATION;
     AddSprite(stick, "Rod", "mixing/stick/rod", {0, 0}, sortingOrder);
-    AddSprite(stick, "Knob", "mixing/stick/tint", {0, 0}, sortingOrder)._color = knob;
-    AddSprite(stick, "Shine", "mixing/stick/overlay", {0, 0}, sortingOrder);
+    AddTintedSprite(stick, "Knob", "mixing/stick", {0, 0}, sortingOrder)._color = knob;
     return stick;
 }
 

@@ -1,4 +1,5 @@
 #include "app/content/Game-ColourMixing/Scene/Workshop.h"
+#include "app/core/UI/Decor.h"
 #include "app/core/UI/Particles.h"
 #include "engine/animation/Tween.h"
 
@@ -63,11 +64,8 @@ void AddWall(Object& room) {
     AddScenery(room, "easel", {-10.2f, -3.65f}, Order::Deck);
     AddScenery(room, "cans", {-7.1f, -3.6f}, Order::Deck);
     AddScenery(room, "cans", {7.6f, -3.6f}, Order::Deck)._flipX = true;
-    for (const float x : {-5.15f, 5.15f}) {
-        Object& lamp = AddScenery(room, "lamp", {x, 5.7f}).GetObject();
-        lamp._rotation = x > 0 ? 1.5f : -1.5f;
-        TweenRotate(lamp, -lamp._rotation, 2.2f).SetEase(Ease::InOutSine).PingPong();
-    }
+    for (const float side : {-1.f, 1.f})
+        Sway(AddScenery(room, "lamp", {side * 5.15f, 5.7f}).GetObject(), side * -1.5f, 2.2f);
 }
 
 /// Returns where the screen's item stands.
@@ -76,7 +74,7 @@ Object& AddScreen(Object& room, float x) {
     screen._scale = Vec2(0.88f);
     Object& picture = screen.Create("Picture", {0, -0.5f});
     picture._scale = Vec2(0.48f);
-    TweenScale(picture, {0.49f, 0.5f}, 1.6f).SetEase(Ease::InOutSine).PingPong();
+    Breathe(picture, {1.02f, 1.04f}, 1.6f);
     return picture;
 }
 

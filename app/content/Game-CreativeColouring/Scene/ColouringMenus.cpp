@@ -6,6 +6,7 @@
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
 #include "characters/TintlingColours.h"
+#include "core/General/LowerCase.h"
 #include "engine/assets/AssetLibrary.h"
 
 namespace TL::World::CreativeColoring {
@@ -16,12 +17,6 @@ constexpr int ColourCount = int(CharacterType::Lime);
 constexpr float PaintSize = 140;
 constexpr float PaintPitch = 166;
 constexpr int MostInOneRing = 13;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    return lower;
-}
 
 std::shared_ptr<PaintingBrush> LoadBrush(const std::string& name) {
     return App().Assets().LoadNow<PaintingBrush>("brushes/" + name);
@@ -89,7 +84,7 @@ UIColorWheelButton& AddPaint(Object& wheel, CharacterType colour, Vec2 position)
 
     auto& segment = object.Add<UIColorWheelButton>();
     segment._pointColor = std::make_shared<PaintingPointColor>(TintlingColours::CharacterTypeToColor(colour));
-    segment._voColorName = "vo/colouring/colour-" + Lower(EnumName(colour));
+    segment._voColorName = "vo/colouring/colour-" + LowerCase(EnumName(colour));
     DressSegment(segment, AddImage(object, "Selected", "colouring/selected", {0, 0}, Vec2(PaintSize + 46)).GetObject());
     AddImage(object, "Paint", "colouring/paint/tint")._color = segment._pointColor->GetColor();
     AddImage(object, "Gloss", "colouring/paint/overlay");
@@ -134,8 +129,8 @@ UIPatternWheelButton& AddSlice(Object& wheel, const std::string& name, float deg
     Object& object = wheel.Create(name);
     object._rotation = degrees;
     auto& segment = object.Add<UIPatternWheelButton>();
-    segment._voPatternName = "vo/colouring/pattern-" + Lower(name);
-    segment._texture = App().Assets().LoadNow<Sprite>("patterns/" + Lower(name))->_texture;
+    segment._voPatternName = "vo/colouring/pattern-" + LowerCase(name);
+    segment._texture = App().Assets().LoadNow<Sprite>("patterns/" + LowerCase(name))->_texture;
     segment._texture->_wrap = Texture::Wrap::Repeat;
 
     const Vec2 centre(0, 230);
@@ -185,7 +180,7 @@ UIToolButton& AddTool(Object& tray, const std::string& name, const std::string& 
 
     // Its handle runs off the screen, so that there is more of it to slide out.
     Object& inner = object.Create("Inner");
-    const std::string drawing = "colouring/tools/" + Lower(name);
+    const std::string drawing = "colouring/tools/" + LowerCase(name);
     const Vec2 place(128, 0);
     auto& tool = object.Add<UIToolButton>();
     tool._transformInner = inner;
@@ -193,7 +188,7 @@ UIToolButton& AddTool(Object& tray, const std::string& name, const std::string& 
     AddImage(inner, "Picture", drawing + "/overlay", place);
     tool._audioBus = &App().Shared<AudioBus>();
     tool._sfxSelect = "sfx/select";
-    tool._voToolName = "vo/colouring/tool-" + Lower(name);
+    tool._voToolName = "vo/colouring/tool-" + LowerCase(name);
     return tool;
 }
 
@@ -218,11 +213,11 @@ void AddMainMenu(Object& ui, UIController& controller, ColouringLayout& layout) 
     menu._profileData = &App().Shared<ProfileData>();
     const auto add = [&](const std::string& name, Color colour, void (UIController::*handler)()) -> UIMenuButton& {
         auto& button = AddRoundButton<UIMenuButton>(menu.GetObject(), "Button-" + name,
-                                                    {.icon = "colouring/icons/" + Lower(name),
+                                                    {.icon = "colouring/icons/" + LowerCase(name),
                                                      .anchor = Anchor::TopLeft,
                                                      .colour = colour,
                                                      .start = ButtonStart::Hidden,
-                                                     .voice = "vo/colouring/menu-" + Lower(name)});
+                                                     .voice = "vo/colouring/menu-" + LowerCase(name)});
         Object& mark =
             AddImage(*button._innerTransform, "Selected", "colouring/selected", {0, 0}, Vec2(174)).GetObject();
         mark.SetSiblingIndex(0);

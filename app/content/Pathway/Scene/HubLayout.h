@@ -4,6 +4,7 @@
 
 #include "characters/CharacterType.h"
 #include "core/Core.h"
+#include "core/General/LowerCase.h"
 
 // What the pieces of the hub's builder agree on. Lengths are world units.
 namespace TL::World::Pathway {
@@ -22,9 +23,7 @@ constexpr Color Uncoloured = Color::FromHex(0xe4e1e8);
 
 /// The colour as addresses spell it: "deepblue".
 inline std::string AddressName(CharacterType colour) {
-    std::string name(EnumName(colour));
-    for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    return name;
+    return LowerCase(EnumName(colour));
 }
 
 }  // namespace TL::World::Pathway

@@ -4,6 +4,7 @@
 #include "app/content/Pathway/Items/PathwayColouredItem.h"
 #include "app/content/Pathway/Scene/HubLayout.h"
 #include "app/core/Profile/ProfileChannels.h"
+#include "app/core/UI/Decor.h"
 #include "characters/TintlingColours.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/render/Camera.h"
@@ -60,13 +61,8 @@ void AddSky(Object& parent, const JsonNode& json) {
     const Color top = json["top"].As<Color>();
     const Color low = Mix(json["bottom"].As<Color>(), top, (SkyBottom - whole.min.y) / whole.Size().y);
 
-    auto& sky = parent.Create("Sky").Add<MeshRenderer>();
-    sky._sortingOrder = SkyOrder;
+    auto& sky = AddGradient(parent, "Sky", {{whole.min.x, SkyBottom}, whole.max}, low, top, SkyOrder);
     sky._material = std::make_shared<Material>("sprite", Material::Blend::Replace);
-    const Rect area{{whole.min.x, SkyBottom}, whole.max};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        sky._mesh.vertices.push_back({.position = area.At(corner), .color = Mix(low, top, corner.y)});
-    }
 }
 
 void AddBand(Object& layer, const JsonNode& json) {

@@ -1,13 +1,11 @@
 #include "app/core/Data/DataConfigs/DataConfigVideo.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/General/LowerCase.h"
 
 namespace TL::World {
 
 const std::string& DataConfigVideo::videoID() const {
-    std::string region = App().Region();
-    std::ranges::transform(region, region.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+    const std::string region = LowerCase(App().Region());
     return (region == "gb" || region == "uk") && !_videoIdUK.empty() ? _videoIdUK : _videoIdInternational;
 }
 
