@@ -185,9 +185,11 @@ TEST_F(ColouringJourney, LeavingInTheFirstStrokeKeepsItAndIsPraisedOverTheInstru
     Start();
     Open();
     _driver->Tap("Tool-FeltPen");
+    _driver->Await(
+        "the instructions, which so early a tap must not cancel",
+        [] { return SoundLog::IsPlaying("vo/colouring/instructions"); }, 3);
     _driver->Down(0, Drive::Driver::At(Grass));
     _driver->Move(0, Drive::Driver::At(Grass + Vec2(100, 0)));
-    ASSERT_TRUE(SoundLog::IsPlaying("vo/colouring/instructions"));
     _driver->Down(1, "Button-Back");
     _driver->Up(1);
     _driver->Wait(0.3f);
