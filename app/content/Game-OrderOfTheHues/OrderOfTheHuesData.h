@@ -68,7 +68,8 @@ public:
 private:
     State _state = State::Intro;
     Ref<DataConfigGameOrderOfHue> _gameData;
-    std::span<const CharacterType> _hues;
+    /// A copy, since this outlives the record.
+    std::vector<CharacterType> _hues;
     std::vector<CharacterType> _missingHues;
     int _huesFound = 0;
     bool _charactersLoaded = false;
