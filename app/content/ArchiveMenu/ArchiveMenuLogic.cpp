@@ -15,13 +15,7 @@ void ArchiveMenuLogic::OnStart() {
 }
 
 void ArchiveMenuLogic::UE_BackToPathway() {
-    const CharacterType current = _profileData->GetCurrentPathway();
-    const CharacterType target = current == CharacterType::None ? CharacterType::Red : current;
-    const auto pathway = std::ranges::find(_pathways, target, &TitlePathwayListItem::character);
-    if (pathway == _pathways.end()) return Log::Error("[TitleLocic] Unable to find Pathway for: {}", EnumName(target));
-
-    Log::Info("[TitleLocic] Raising Scene Load!");
-    _eventSceneLoad->Raise(pathway->sceneAssetReference, true, false, true);
+    LoadCurrentPathway(_pathways, *_profileData, *_eventSceneLoad);
 }
 
 }  // namespace TL::World::ArchiveMenu

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/content/ArchiveMenu/ArchiveMenuData.h"
-#include "app/content/Title/TitleLogic.h"
+#include "app/content/Title/TitlePathwayListItem.h"
 #include "core/AudioManager/AudioBus.h"
 
 namespace TL::World::ArchiveMenu {

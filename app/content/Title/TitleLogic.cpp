@@ -21,15 +21,7 @@ void TitleLogic::ShowHideNewContent() {
 }
 
 void TitleLogic::UE_Play() {
-    const CharacterType current = _profileData->GetCurrentPathway();
-    const CharacterType target = current == CharacterType::None ? CharacterType::Red : current;
-    const auto pathway = std::ranges::find(_pathways, target, &TitlePathwayListItem::character);
-    if (pathway == _pathways.end()) {
-        Log::Error("[TitleLocic] Unable to find Pathway for: {}", EnumName(target));
-        return;
-    }
-    Log::Info("[TitleLocic] Raising Scene Load!");
-    _eventSceneLoad->Raise(pathway->sceneAssetReference, true, false, true);
+    LoadCurrentPathway(_pathways, *_profileData, *_eventSceneLoad);
 }
 
 }  // namespace TL::World::Title

@@ -2,20 +2,13 @@
 
 #include <vector>
 
+#include "app/content/Title/TitlePathwayListItem.h"
 #include "app/core/Data/ActivityData.h"
 #include "app/core/Profile/ProfileData.h"
 #include "app/core/SceneChannels.h"
 #include "engine/scene/StateMachine.h"
 
-namespace TL::World {
-
-/// A pathway's colour and its hub scene.
-struct TitlePathwayListItem {
-    CharacterType character = CharacterType::None;
-    AssetReference sceneAssetReference;
-};
-
-namespace Title {
+namespace TL::World::Title {
 
 /// Runs the title screen, through the state machine on its own object.
 class TitleLogic final : public Component {
@@ -47,6 +40,4 @@ private:
     Ref<StateMachine> _stateMachine;
 };
 
-}  // namespace Title
-
-}  // namespace TL::World
+}  // namespace TL::World::Title

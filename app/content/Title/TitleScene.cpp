@@ -27,10 +27,7 @@ TitleLogic& AddLogic(Scene& scene) {
     logic._eventSceneReady = &channels.sceneReady;
     logic._eventSceneLoad = &channels.sceneLoad;
     logic._titleSceneAssetReference = scene.Name();
-    for (const auto colour : EnumValues<CharacterType>()) {
-        if (colour != CharacterType::None)
-            logic._pathways.push_back({colour, fmt::format("Pathway-{}", EnumName(colour))});
-    }
+    logic._pathways = AllPathways();
     return logic;
 }
 

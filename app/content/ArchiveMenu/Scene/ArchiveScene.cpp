@@ -68,10 +68,7 @@ private:
         _logic->_eventSceneLoad = &_loading.sceneLoad;
         _logic->_audioBus = &App().Shared<AudioBus>();
         _logic->_music = "music/archive";
-        for (const CharacterType colour : EnumValues<CharacterType>()) {
-            if (colour == CharacterType::None) continue;
-            _logic->_pathways.push_back({colour, fmt::format("Pathway-{}", EnumName(colour))});
-        }
+        _logic->_pathways = AllPathways();
 
         Object& content = _scene.Create("Content");
         _tabs = content.Add<StateMachine>();

@@ -1,6 +1,6 @@
 #include "app/content/ArchiveMenu/Scene/Room.h"
 
-#include "engine/animation/Tween.h"
+#include "app/core/UI/Decor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -11,9 +11,7 @@ namespace {
 constexpr float FloorY = -5;
 
 void AddMobile(Object& room, float x, float swingSeconds) {
-    Object& mobile = AddSprite(room, "Mobile", "archive/mobile", {x, 5.5f}).GetObject();
-    mobile._rotation = -2.5f;
-    TweenRotate(mobile, 2.5f, swingSeconds).SetEase(Ease::InOutSine).PingPong();
+    Sway(AddSprite(room, "Mobile", "archive/mobile", {x, 5.5f}).GetObject(), 2.5f, swingSeconds);
 }
 
 }  // namespace
