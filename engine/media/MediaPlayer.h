@@ -26,7 +26,8 @@ public:
     bool _autoPlay = false;
     bool _loop = false;
 
-    /// Closes what is open. A web address, and whatever it leads to, can never read a file.
+    /// Closes what is open. A web address, and whatever it leads to, can never read a file. Certificates are
+    /// verified; those of DASH segments cannot be, so DASH plays over http alone.
     void OpenMedia(const std::string& pathOrUrl, bool autoPlay);
     /// Cancels an opening too, and frees the picture.
     void CloseMedia();

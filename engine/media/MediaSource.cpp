@@ -10,6 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr const char* WebProtocols = "http,https,tcp,tls,httpproxy,crypto";
+/// For what FFmpeg opens without `OpenChecked`, as its DASH reader does with segments. It cannot be made to verify
+/// a certificate there, so it gets no TLS at all.
+constexpr const char* UncheckedProtocols = "http,tcp,crypto";
 constexpr const char* SilenceLimitMicroseconds = "20000000";
 
 int IsCancelled(void* flag) {
@@ -17,7 +20,6 @@ int IsCancelled(void* flag) {
 }
 
 /// Opens a web video, and each of an HLS video's playlists and segments. Left to itself, FFmpeg checks no certificate.
-/// Its DASH reader opens segments without coming here: they keep to the web protocols, but go unverified.
 int OpenChecked(AVFormatContext* format, AVIOContext** stream, const char* url, int flags, AVDictionary** given) {
     AVDictionary* options = nullptr;
     if (given) av_dict_copy(&options, *given, 0);
@@ -35,7 +37,7 @@ FFmpegPtr<AVFormatContext> Open(std::string address, const std::atomic<bool>& ca
 
     AVFormatContext* format = avformat_alloc_context();
     format->interrupt_callback = {IsCancelled, const_cast<std::atomic<bool>*>(&cancelled)};
-    format->protocol_whitelist = av_strdup(isWeb ? WebProtocols : "file");
+    format->protocol_whitelist = av_strdup(isWeb ? UncheckedProtocols : "file");
     if (isWeb) format->io_open = OpenChecked;
     Checked(avformat_open_input(&format, address.c_str(), nullptr, nullptr), "The video cannot be opened");
     return FFmpegPtr<AVFormatContext>(format);

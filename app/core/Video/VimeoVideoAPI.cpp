@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/General/LowerCase.h"
 #include "engine/net/HttpClient.h"
 
 namespace TL::World::Video {
@@ -24,6 +25,12 @@ void WarnOfMissingRights(const VimeoVideoMetadata& video) {
             "customer and use videos from your own account. {}",
             upgradePage);
     }
+}
+
+/// The player refuses DASH segments over https, so such a video is played from its HLS manifest.
+std::string PlayableManifest(const VimeoVideoMetadata& video) {
+    const bool dashIsRefused = LowerCase(video.GetDashUrl()).starts_with("https://");
+    return dashIsRefused && !video.GetHlsUrl().empty() ? video.GetHlsUrl() : video.GetAdaptiveVideoFileURL();
 }
 
 }  // namespace
@@ -116,7 +123,7 @@ void VimeoVideoAPI::HandleVideoMetadataLoad(const std::string& response) {
 void VimeoVideoAPI::Preload() {
     Log(fmt::format("Preloading - Target Resolution: {}", ResolutionName(_selectedResolution)));
     if (_selectedResolution == StreamingResolution::Adaptive) {
-        StartRoutine(Unfurl(_vimeoVideo->GetAdaptiveVideoFileURL()));
+        StartRoutine(Unfurl(PlayableManifest(*_vimeoVideo)));
     } else {
         _file_url = _vimeoVideo->GetVideoFileUrlByResolution(_selectedResolution);
         OpenChosenFile();

@@ -13,6 +13,10 @@ TEST_F(VideoHostTest, DashHlsAndProgressiveVideosPlayToTheEnd) {
         [&] { OfferManifest("dash", files.Url("/manifest")); },
         [&] { OfferManifest("hls", files.Url("/video/hls/beeps.m3u8")); },
         [&] {
+            Offer(R"("play": {"dash": {"link": "https://127.0.0.1:1/"}, "hls": {"link": ")" +
+                  files.Url("/video/hls/beeps.m3u8") + "\"}}");
+        },
+        [&] {
             _api->_selectedResolution = StreamingResolution::x240p;
             Offer(R"("files": [{"height": 36, "fps": 29.97, "size": 5000000000, "link": ")" +
                   files.Url("/video/beeps.mp4") + "\"}]");

@@ -163,8 +163,10 @@ TEST_F(MediaPlayerTest, TheWebCannotLeadToALocalFileOrAnUntrustedServer) {
     _server.Answer("/file.m3u8", rebased("hls/beeps.m3u8", R"(\d\.ts)", "file://" + File("hls/")));
     _server.Answer("/impostor.m3u8", rebased("hls/beeps.m3u8", R"(\d\.ts)", impostor.Url("/video/hls/")));
     _server.Answer("/file.mpd", rebased("dash/beeps.mpd", "(init|chunk)-stream", "file://" + File("dash/")));
+    _server.Answer("/impostor.mpd", rebased("dash/beeps.mpd", "(init|chunk)-stream", impostor.Url("/video/dash/")));
 
-    for (const char* path : {"/file.mp4", "/file.m3u8", "/file.mpd", "/impostor.mp4", "/impostor.m3u8"}) {
+    for (const char* path :
+         {"/file.mp4", "/file.m3u8", "/file.mpd", "/impostor.mp4", "/impostor.m3u8", "/impostor.mpd"}) {
         _player->OpenMedia(_server.Url(path), false);
         EXPECT_FALSE(Await(ReadyToPlay)) << path;
         EXPECT_EQ(_events, std::vector{Error}) << path;
