@@ -44,6 +44,8 @@ void AddLand(Object& meadow) {
     AddBand(meadow, "orchard-hill", -2);
     AddPlant(meadow, "apple-tree", {-3.9f, -1.2f}, 0.45f, 0xffdb28);
     AddPlant(meadow, "cherry-tree", {4.1f, -1.2f}, 0.45f, 0xa566ea);
+    // A screen taller than 4:3 sees below the ground.
+    AddSprite(meadow, "Grass", "title/grass", {0, -5.3f}).GetObject().Add<Kelvara::Utils::ResizeSpriteWidthToCamera>();
     AddBand(meadow, "ground", -5.44f);
     AddPlant(meadow, "apple-tree", {-8.7f, -1.85f}, 1.05f, 0xed4557);
     AddPlant(meadow, "apple-tree", {8.9f, -1.85f}, 1, 0xf59b33);
@@ -61,8 +63,6 @@ void AddLand(Object& meadow) {
 
 void AddMeadowBackdrop(Scene& scene) {
     auto& camera = scene.Create("Camera").Add<Camera>();
-    // A screen taller than 4:3 sees below the ground.
-    camera._background = Color::FromHex(0x92d480);
 
     Object& meadow = scene.Create("Meadow");
     meadow.Add<SortingGroup>()._sortingOrder = -100;
