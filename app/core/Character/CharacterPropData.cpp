@@ -21,7 +21,9 @@ std::shared_ptr<CharacterPropData> CharacterPropData::Read(const JsonNode& json)
     prop->_frontTrim = layer("front-trim");
     prop->_leftTrim = layer("left-trim");
     prop->_rightTrim = layer("right-trim");
-    if (!prop->_frontSprite) json["picture"].Fail("names no drawing of a prop");
+    if (!prop->_outlineSprite || !prop->_frontSprite || !prop->_leftSprite || !prop->_rightSprite) {
+        json["picture"].Fail("names no whole drawing of a prop");
+    }
     return prop;
 }
 
