@@ -2,6 +2,7 @@
 
 #include "app/content/Boot/Boot.h"
 #include "app/content/Boot/LoadingOverlay.h"
+#include "app/content/OfflineAlerts/OfflineAlertScene.h"
 #include "app/core/Profile/ProfileManager.h"
 #include "app/core/SceneChannels.h"
 #include "app/core/UI/InputBlockController.h"
@@ -33,6 +34,7 @@ void BuildBootTemplate(Object& object) {
     auto& boot = object.Add<Boot>();
     boot._bootDataAssetReference = "boot-data";
     boot._appBuildData = App().Assets().LoadNow<Kelvara::AppBuildData>(Kelvara::AppBuildData::FILE_NAME);
+    Listen(App().Shared<UI::Alerts::AlertChannels>().closed, boot, &Boot::E_OnAlertPopupClosed);
 }
 
 void AddSceneLoadManager(Scene& scene) {
