@@ -111,6 +111,17 @@ TEST_F(GrownUps, TheGateAsksForHelpAndThenGivesTheTitleBack) {
     EnterArea();
 }
 
+TEST_F(GrownUps, APathwayUnlockedHereStillTakesItsColour) {
+    Start();
+    EnterArea();
+    Confirm("Button-UnlockAll");
+    GoHome();
+    Profile().SaveCurrentPathway(CharacterType::Lime);
+    Press("Button-Play");
+    _driver->AwaitState("State-UserControl");
+    EXPECT_TRUE(Profile().HasUnlocked(ProfileProgressRewards::Lime));
+}
+
 TEST_F(GrownUps, NothingComesBackAfterAReset) {
     using World::CharacterPropLocation;
     const auto redsInfo = [] { return App().Assets().LoadNow<World::CharacterInfoData>("characters/red"); };

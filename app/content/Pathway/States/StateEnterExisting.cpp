@@ -10,8 +10,8 @@ void StateEnterExisting::OnEnable() {
 }
 
 void StateEnterExisting::DoStart() {
-    // Red is unlocked from the start, so a greeting that was cut short is not repeated there, and the pathway would
-    // stay grey for good.
+    // A pathway can be unlocked without its greeting: Red is from the start, and a grown-up can unlock them all. It
+    // would stay grey for good.
     const ProfileProgressRewards reward = RewardForMeeting(_activityData->characterType());
     if (!_profileData->HasUnlocked(reward)) _eventProgressReward->Raise(reward);
     StateIntroBase::DoStart();
