@@ -56,9 +56,12 @@ class GameEventListenerBase final : public Component, public IGameEventListener<
 public:
     explicit GameEventListenerBase(E* gameEvent = nullptr) : _gameEvent(gameEvent) {}
 
-    /// A change takes effect at the next enabling.
     Ref<E> _gameEvent;
     UER _response;
+
+    E* GameEvent() const { return _gameEvent.Get(); }
+    /// Takes effect at the next enabling.
+    void SetGameEvent(E* gameEvent) { _gameEvent = gameEvent; }
 
     void OnEventRaised(const T& item) override { _response.Raise(item); }
 

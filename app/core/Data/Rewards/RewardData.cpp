@@ -50,7 +50,11 @@ void RewardData::Save() const {
         list.push_back(
             {{"_unlocked", item._unlocked}, {"_id", item._id}, {"_assetReference", item._assetReference.Address()}});
     }
-    SaveEntry(LogPrefix, DataKey, list);
+    Save(DataKey, list);
+}
+
+void RewardData::Save(const std::string& key, const nlohmann::json& value) {
+    SaveEntry(LogPrefix, key, value);
 }
 
 void RewardData::Forget() {

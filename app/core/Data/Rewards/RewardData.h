@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
 
     void Load();
     void Save() const;
+    /// Writes one entry of the profile's save file. A failure is logged.
+    static void Save(const std::string& key, const nlohmann::json& value);
 
     void OnEnable() override;
 
