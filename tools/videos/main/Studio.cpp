@@ -8,6 +8,7 @@
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
 #include "core/AudioManager/AudioBus.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/render/Camera.h"
@@ -152,6 +153,11 @@ void Studio::WaitForBar(float seconds) {
 }
 
 void Studio::Say(const std::string& line, TintlingCharacter* speaker) {
+    // An idle Tintling soon yawns, which is not wanted on film.
+    for (auto* actor : _stage->GetAllInChildren<TintlingCharacter>()) {
+        auto& animator = *actor->animator();
+        if (animator.CurrentState() == "Idle") animator.Play("Idle");
+    }
     bool ended = false;
     Referable listener;
     const Callback<> onEnd(listener, [&] { ended = true; });
