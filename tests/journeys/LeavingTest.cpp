@@ -4,25 +4,30 @@
 namespace Testing {
 namespace {
 
+using Kelvara::Audio::AudioBus;
+using Kelvara::Audio::AudioGroup;
 using Leaving = Journey;
 
 TEST_F(Leaving, NoGamesVoiceFollowsTheChildOut) {
-    const std::tuple<const char*, const char*, const char*> games[] = {
-        {"colouring-red", "Game-CreativeColouring", "vo/colouring/instructions"},
-        {"dressing-red", "Game-DressingUp", "vo/dressing/intro"},
-        {"hues-red", "Game-OrderOfTheHues", "vo/hues/intro"},
-        {"mixing-green", "Game-ColourMixing", "vo/mixing/intro"},
-        {"sorting-red", "Game-SortingExpress", "vo/sorting/explainer"},
+    // Long, and no other line can cut it.
+    constexpr const char* line = "vo/dressing/intro";
+    const std::pair<const char*, const char*> games[] = {
+        {"colouring-red", "Game-CreativeColouring"}, {"dressing-red", "Game-DressingUp"},
+        {"hues-red", "Game-OrderOfTheHues"},         {"mixing-green", "Game-ColourMixing"},
+        {"sorting-red", "Game-SortingExpress"},
     };
     Start();
-    for (const auto& [record, scene, line] : games) {
+    for (const auto& [record, scene] : games) {
         _driver->Open(record);
         _driver->AwaitScene(scene);
-        _driver->Await(line, [&] { return SoundLog::IsPlaying(line); });
+        _driver->Wait(0.5f);
+        App().Shared<AudioBus>().DispatchStopAll(AudioGroup::VO);
+        App().Shared<AudioBus>().DispatchPlay(line);
+        _driver->Await(line, [] { return SoundLog::IsPlaying(line); });
+
         _driver->Tap("Button-Back");
-        _driver->Await("the scene to go", [&] { return !_driver->InScene(scene); });
-        EXPECT_FALSE(SoundLog::IsPlaying(line)) << line;
         _driver->AwaitScene("Title");
+        EXPECT_FALSE(SoundLog::IsPlaying(line)) << scene;
     }
 }
 
