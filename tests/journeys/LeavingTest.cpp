@@ -4,8 +4,7 @@
 namespace Testing {
 namespace {
 
-using Kelvara::Audio::AudioBus;
-using Kelvara::Audio::AudioGroup;
+using namespace TL;
 using Leaving = Journey;
 
 TEST_F(Leaving, NoGamesVoiceFollowsTheChildOut) {
