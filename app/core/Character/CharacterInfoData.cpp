@@ -54,7 +54,7 @@ void CharacterInfoData::Load() {
         if (record["reward"]) reward = record["reward"].As<std::string>();
         GetPropSlot(record["propLocation"].As<CharacterPropLocation>()).reward = reward;
     });
-    Log::Info("CharacterInfo. DataPropsKey {}.", stored ? "exists" : "DOES NOT exist");
+    Log::Info("{}", stored ? "CharacterInfo. DataPropsKey exists." : "CharacterInfo. DataPropsKey DOES NOT exist.");
 }
 
 CharacterPropSlotAsset& CharacterInfoData::GetPropSlot(CharacterPropLocation location) {
