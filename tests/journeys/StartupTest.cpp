@@ -1,5 +1,6 @@
 #include "app/content/Content.h"
 #include "app/core/SceneChannels.h"
+#include "core/AppBuildData/AppBuildData.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -20,6 +21,14 @@ TEST_F(Startup, EndsOnTheTitleWithTheFirstSceneGone) {
     EXPECT_EQ(App().GetPreferences().GetInt("APP_VERSION_CHANGED"), 1);
     EXPECT_EQ(App().GetPreferences().GetString("APP_LAST_VERSION"), AppVersion);
     EXPECT_TRUE(_warnings.empty());
+}
+
+TEST_F(Startup, TheBuildConfigurationOutlivesTheFirstScene) {
+    Launch();
+    _driver->Await("the boot object", [&] { return Logged("[Boot] Boot Loaded") > 0; });
+    const Ref config = Kelvara::AppBuildData::activeConfig();
+    _driver->AwaitScene("Title");
+    EXPECT_TRUE(config);
 }
 
 TEST_F(Startup, TheVersionFlagComparesEachOfTheFirstTwoNumbersWithTheFirstStart) {

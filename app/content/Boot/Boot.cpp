@@ -51,7 +51,7 @@ void BootLoader::OnBootLoaded(const LoadHandle& handle) {
 }
 
 void Boot::OnCreate() {
-    CheckVersion(_appBuildData->appVersion());
+    CheckVersion(_appBuildData ? _appBuildData->appVersion() : App().Options().version);
 }
 
 void Boot::OnStart() {

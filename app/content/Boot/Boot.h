@@ -35,7 +35,7 @@ private:
 class Boot final : public Component {
 public:
     AssetReferenceTo<BootData> _bootDataAssetReference;
-    std::shared_ptr<Kelvara::AppBuildData> _appBuildData;
+    Ref<Kelvara::AppBuildData> _appBuildData;
 
     void GoToMenuScene();
     void E_OnAlertPopupClosed();

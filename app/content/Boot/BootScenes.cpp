@@ -33,7 +33,7 @@ void BuildFirstScene(Scene& scene) {
 void BuildBootTemplate(Object& object) {
     auto& boot = object.Add<Boot>();
     boot._bootDataAssetReference = "boot-data";
-    boot._appBuildData = App().Assets().LoadNow<Kelvara::AppBuildData>(Kelvara::AppBuildData::FILE_NAME);
+    boot._appBuildData = Kelvara::AppBuildData::activeConfig();
     Listen(App().Shared<UI::Alerts::AlertChannels>().closed, boot, &Boot::E_OnAlertPopupClosed);
 }
 
