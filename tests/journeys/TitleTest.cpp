@@ -67,5 +67,23 @@ TEST_F(Title, TheDriverOpensTheDevelopersMenuWhoseLoadsLeaveNoSceneBehind) {
     EXPECT_FALSE(_driver->InScene("Testing"));
 }
 
+TEST_F(Title, EachEntryOfTheDevelopersMenuOpensItsSceneAndCanBeLeft) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Test-Hues", "Game-OrderOfTheHues", "Testing"},    {"Test-Colouring", "Game-CreativeColouring", "Testing"},
+        {"Test-Dressing", "Game-DressingUp", "Testing"},    {"Test-Mixing", "Game-ColourMixing", "Testing"},
+        {"Test-Sorting", "Game-SortingExpress", "Testing"}, {"Test-Pathway", "Pathway-Red", "Title"}};
+    Start();
+    _driver->Open("testing");
+    _driver->AwaitScene("Testing");
+    for (const auto& [entry, scene, wayBack] : cases) {
+        _driver->Tap(entry);
+        _driver->AwaitScene(scene);
+        _driver->AwaitObject("Button-Back");
+        _driver->Tap("Button-Back");
+        _driver->AwaitScene(wayBack);
+        EXPECT_FALSE(_driver->InScene(scene));
+    }
+}
+
 }  // namespace
 }  // namespace Testing
