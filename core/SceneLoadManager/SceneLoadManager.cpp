@@ -7,6 +7,13 @@ namespace Kelvara::Core::Loading {
 
 using Engine::Log::Text;
 
+namespace {
+
+/// The scene before, and the home scene twice.
+constexpr int MostReturns = 3;
+
+}  // namespace
+
 void SceneLoadManager::E_OnSceneLoad(const AssetReference& scene, bool showLoader, bool autoShow,
                                      bool removePreviousScenes) {
     Log(fmt::format("Event Recieved - Scene Load -> Scene: {} | ShowLoader: {} | AutoShow: {} | RemovePrevious: {}",
@@ -30,7 +37,7 @@ void SceneLoadManager::E_OnSceneReady() {
 }
 
 void SceneLoadManager::E_OnSceneGaveUp() {
-    _hasGivenUp = true;
+    if (std::exchange(_hasGivenUp, true)) return;
     if (!IsBusy()) ReturnFromBrokenScene();
 }
 
@@ -112,8 +119,11 @@ Routine SceneLoadManager::WaitForSceneToBeReady(LoadHandle handle) {
 
     _isLoading = false;
     // The overlay stays down, so that the child never sees the scene that gave up.
-    if (_hasGivenUp && ReturnFromBrokenScene()) co_return;
-    StartRoutine(FinishLoading(handle.Succeeded()));
+    if (_hasGivenUp) {
+        ReturnFromBrokenScene();
+    } else {
+        StartRoutine(FinishLoading(handle.Succeeded()));
+    }
 }
 
 Routine SceneLoadManager::FinishLoading(bool succeeded) {
@@ -130,22 +140,26 @@ Routine SceneLoadManager::FinishLoading(bool succeeded) {
 }
 
 void SceneLoadManager::UnloadPreviousScenes() {
-    if (!_hasGivenUp && HasScenes()) _sceneBefore = _currentlyLoadedScenes.front().reference;
+    if (!_hasGivenUp && HasScenes()) {
+        _sceneBefore = _currentlyLoadedScenes.front().reference;
+        _returnsTried = 0;
+    }
     for (LoadedScene& scene : std::exchange(_currentlyLoadedScenes, {})) scene.handle.Release();
     _hasGivenUp = false;
 }
 
-/// Tries the scene before, and the next time the home scene; false when that has been tried too.
-bool SceneLoadManager::ReturnFromBrokenScene() {
+/// Tries the scene before, and then the home scene. When nothing will load, the broken scene goes all the same and the
+/// last load counts as failed.
+void SceneLoadManager::ReturnFromBrokenScene() {
     const AssetReference target = _sceneBefore.IsValid() ? _sceneBefore : _homeScene;
     _sceneBefore = {};
-    if (!target.IsValid() || (target == _homeScene && _sceneToLoad == _homeScene)) {
-        _hasGivenUp = false;
-        return false;
+    if (!target.IsValid() || ++_returnsTried > MostReturns) {
+        UnloadPreviousScenes();
+        StartRoutine(FinishLoading(false));
+        return;
     }
     _isLoadingAnimationComplete = true;  // This load takes the overlay over as it stands.
     LoadScene(target, true, false, true);
-    return true;
 }
 
 void SceneLoadManager::Log(std::string_view message) const {

@@ -44,7 +44,7 @@ private:
     Routine WaitForSceneToBeReady(LoadHandle handle);
     Routine FinishLoading(bool succeeded);
     void UnloadPreviousScenes();
-    bool ReturnFromBrokenScene();
+    void ReturnFromBrokenScene();
     void Log(std::string_view message) const;
 
     bool _isLoading = false;
@@ -62,6 +62,8 @@ private:
     bool _hasGivenUp = false;
     /// The last scene that was removed in working order.
     AssetReference _sceneBefore;
+    /// Since that scene was removed.
+    int _returnsTried = 0;
 };
 
 /// Marks a scene that is meant to be started on its own.

@@ -81,6 +81,15 @@ Object& Template::Instantiate(Object& parent) const {
     return object;
 }
 
+Object* Template::TryInstantiate(Object& parent) const {
+    try {
+        return &Instantiate(parent);
+    } catch (const DataError& fault) {
+        Log::Error("[Assets] Could not make {}: {}", _address, fault.what());
+        return nullptr;
+    }
+}
+
 AssetLibrary::AssetLibrary() : _state(std::make_unique<State>()) {}
 AssetLibrary::~AssetLibrary() = default;
 
@@ -123,7 +132,7 @@ std::shared_ptr<DataAsset> AssetLibrary::Acquire(const std::string& address) {
     if (auto asset = _state->FindInMemory(address)) return asset;
     const Loader loader = _state->FindLoader(address);
     if (!loader) throw DataError(fmt::format("there is no asset \"{}\"", address));
-    auto asset = loader();
+    auto asset = _faults.isDamaged && _faults.isDamaged(address) ? nullptr : loader();
     if (!asset) throw DataError(fmt::format("the asset \"{}\" cannot be read", address));
 
     const auto residence = std::make_shared<Residence>();
@@ -175,6 +184,7 @@ LoadHandle AssetLibrary::LoadScene(const std::string& address, Activation activa
         if (!operation.scene) {
             const auto builder = _state->scenes.find(operation.address);
             if (builder == _state->scenes.end()) throw DataError("there is no such scene");
+            if (_faults.isDamaged && _faults.isDamaged(operation.address)) throw DataError("it cannot be read");
             operation.scene = App().Scenes().CreateScene(operation.address);
             builder->second(*operation.scene);
         }

@@ -18,8 +18,11 @@ public:
     using Builder = std::function<void(Object&)>;
     explicit Template(Builder builder) : _builder(std::move(builder)) {}
 
-    /// Builds a child of `parent`, named after the template, while inactive, and then activates it.
+    /// For builders: builds a child of `parent`, named after the template, while inactive, and then activates it.
+    /// Throws `DataError` when something that the template is made of is missing or damaged.
     Object& Instantiate(Object& parent) const;
+    /// The same for a running scene, where nothing would catch that: the fault is logged, and the result is null.
+    Object* TryInstantiate(Object& parent) const;
 
 private:
     Builder _builder;
@@ -71,6 +74,8 @@ public:
     struct Faults {
         /// Asked once for every `Load`, `InstantiateAsync` and `LoadScene`; true fails it.
         std::function<bool(const std::string& address)> failLoad;
+        /// Asked whenever an asset or a scene is about to be read, `LoadNow` included; true has it turn out damaged.
+        std::function<bool(const std::string& address)> isDamaged;
         /// Loads take a random few frames, so that they complete in any order.
         bool shuffleCompletions = false;
         /// Everything ships with the app, so only a test has something to download.

@@ -6,6 +6,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver keeps memory in its globals for good. Were it unloaded, that would be reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace Engine {
 namespace {
 

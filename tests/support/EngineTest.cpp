@@ -4,13 +4,6 @@
 
 #include "engine/scene/SceneTree.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// The OpenGL driver keeps memory in its globals for good. Were it unloaded, that would be reported as leaked.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif
-
 namespace Testing {
 
 LoggedTest::LoggedTest() {

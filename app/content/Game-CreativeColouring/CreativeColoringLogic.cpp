@@ -63,7 +63,9 @@ void CreativeColoringLogic::UE_SaveAndReturn() {
 
 void CreativeColoringLogic::LoadNextScene() {
     _askedToReturn = true;
-    if (!ReturnToPreviousScene(*_activityData, *_eventSceneLoad)) GiveUpScene();
+    const bool hasWayBack = _saving ? ReturnFromFinishedGame(*this, *_activityData, *_eventSceneLoad)
+                                    : ReturnToPreviousScene(*_activityData, *_eventSceneLoad);
+    if (!hasWayBack) GiveUpScene();
 }
 
 void CreativeColoringLogic::HandleDefaultsUpdated() {

@@ -42,7 +42,9 @@ void DraggableContainer::HandleCharacterLoadComplete(const LoadHandle& handle) {
 }
 
 void DraggableContainer::CreateCharacter(const Template& characterTemplate) {
-    _characters.emplace_back(characterTemplate.Instantiate(GetPositionTransform()).Get<DraggableTintling>());
+    const Object* character = characterTemplate.TryInstantiate(GetPositionTransform());
+    if (!character) return GiveUpScene();
+    _characters.emplace_back(character->Get<DraggableTintling>());
     if (std::ssize(_characters) == _data->totalMissingHues()) _data->LoadedCharacters();
 }
 

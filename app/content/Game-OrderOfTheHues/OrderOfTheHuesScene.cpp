@@ -145,7 +145,6 @@ void AddEndStates(StateMachine& states, Camera& camera, ParticleSystem& confetti
     GameData().Event_StateChage.Bind(reward, [&reward](State state) {
         if (state == State::Reward) reward.PlaySFXFanfare();
     });
-    Listen(channels.loadingFailed, reward, GiveUpScene);
 }
 
 StateMachine& AddLogic(Scene& scene) {

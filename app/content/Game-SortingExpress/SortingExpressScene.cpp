@@ -118,7 +118,6 @@ void AddEndOfGame(SE_Logic& logic, const Train& train, SE_StateLoadData& loadDat
     state._profileActivityCompletedEvent = &App().Shared<ProfileChannels>().activityCompleted;
     state._profileReleaseRewardEvent = &App().Shared<ProfileChannels>().releaseReward;
     state._eventSceneLoad = &App().Shared<SceneChannels>().sceneLoad;
-    Listen(App().Shared<SceneChannels>().loadingFailed, state, &SE_StateEndOfGame::E_OnLoadingFailed);
 }
 
 void BuildSortingExpressScene(Scene& scene) {

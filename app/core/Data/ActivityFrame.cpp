@@ -36,6 +36,12 @@ bool ReturnToPreviousScene(const ActivityData& activityData, GameEvent_SceneLoad
     return true;
 }
 
+bool ReturnFromFinishedGame(Component& ending, const ActivityData& activityData, GameEvent_SceneLoad& sceneLoad,
+                            std::string_view logPrefix) {
+    Listen(App().Shared<SceneChannels>().loadingFailed, ending, GiveUpScene);
+    return ReturnToPreviousScene(activityData, sceneLoad, logPrefix);
+}
+
 void GiveUpScene() {
     App().Shared<SceneChannels>().sceneGaveUp.Raise();
 }

@@ -32,6 +32,11 @@ void RecordActivityScene(ActivityData& activityData, const DataConfigActivity& r
 bool ReturnToPreviousScene(const ActivityData& activityData, GameEvent_SceneLoad& sceneLoad,
                            std::string_view logPrefix = "[BackButton]");
 
+/// The same for a game that is over, and so has nothing left to show: should the load fail while `ending` is active,
+/// the scene gives up, which tries once more and then leads to the title.
+bool ReturnFromFinishedGame(Component& ending, const ActivityData& activityData, GameEvent_SceneLoad& sceneLoad,
+                            std::string_view logPrefix = "[BackButton]");
+
 /// For a scene that cannot go on, once it has logged why: the child is taken back.
 void GiveUpScene();
 

@@ -82,6 +82,7 @@ ButtonOptions BackButtonOptions() {
 GeneralUIButton& AddBackButton(Object& canvas, const ButtonOptions& options) {
     auto& button = AddRoundButton(canvas, "Button-Back", options);
     LoadSceneOnPress(button);
+    World::AddTitleAsLastResort(button);
     return button;
 }
 

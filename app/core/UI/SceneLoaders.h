@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Data/ActivityData.h"
+#include "app/core/UI/GeneralUIButton.h"
 #include "core/SceneLoadManager/GameEvent_SceneLoad.h"
 
 namespace TL::World {
@@ -25,5 +26,8 @@ public:
 
     void UE_TriggerSceneLoad();
 };
+
+/// For a back button: once the scene that it leads to has failed to load twice, the child is taken to the title.
+void AddTitleAsLastResort(UI::GeneralUIButton& back);
 
 }  // namespace TL::World

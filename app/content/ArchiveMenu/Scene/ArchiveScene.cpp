@@ -12,6 +12,7 @@
 #include "app/core/Profile/ProfileChannels.h"
 #include "app/core/UI/Buttons.h"
 #include "app/core/UI/Panels.h"
+#include "app/core/UI/SceneLoaders.h"
 #include "characters/TintlingColours.h"
 #include "engine/assets/AssetLibrary.h"
 
@@ -47,8 +48,9 @@ public:
         AddRoom(_scene);
         AddLogic();
         _ui = AddScreenCanvas(_scene);
-        AddRoundButton(*_ui, "Button-Back", BackButtonOptions())
-            ._eventPressed.Bind(*_logic, &ArchiveMenuLogic::UE_BackToPathway);
+        auto& back = AddRoundButton(*_ui, "Button-Back", BackButtonOptions());
+        back._eventPressed.Bind(*_logic, &ArchiveMenuLogic::UE_BackToPathway);
+        AddTitleAsLastResort(back);
 
         AddVideoTab<ArchiveStateVideos>({StateVideos, "video-episode", "stories", -1, 1});
         AddVideoTab<ArchiveStateMakes>({StateMakes, "video-make", "makes", -1, 2});

@@ -27,11 +27,8 @@ void ColourMixing_State_PickItem::LoadItems() {
 }
 
 void ColourMixing_State_PickItem::HandleItemLoaded(const LoadHandle& load) {
-    if (const auto item = load.Result<Template>()) {
-        item->Instantiate(*_itemsParent);
-    } else {
-        Log::Error("Unable to load item asset");
-    }
+    const auto item = load.Result<Template>();
+    if (!item || !item->TryInstantiate(*_itemsParent)) Log::Error("Unable to load item asset");
     OnItemLoaded();
 }
 

@@ -13,7 +13,7 @@ public:
     GameEvent_SceneLoad* _eventSceneLoad = nullptr;
 
     void PlaySFXFanfare() { _audioBus->DispatchPlay(_sfxFanfare); }
-    void TriggerSceneLoad() { ReturnToPreviousScene(_logic->ActivityData(), *_eventSceneLoad); }
+    void TriggerSceneLoad() { ReturnFromFinishedGame(*this, _logic->ActivityData(), *_eventSceneLoad); }
 
 protected:
     void OnEnable() override { CallAfter(1, &ColourMixing_State_Reward::TriggerSceneLoad); }

@@ -9,6 +9,7 @@
 #include "app/core/UI/Buttons.h"
 #include "app/core/UI/Panels.h"
 #include "app/core/UI/Particles.h"
+#include "app/core/UI/SceneLoaders.h"
 #include "app/core/Utils/StopVoiceOnLeaving.h"
 
 namespace TL::World::CreativeColoring {
@@ -155,6 +156,7 @@ void BuildColouringScene(Scene& scene) {
     layout._camera = camera;
     UIController& menus = AddColouringMenus(ui, layout);
     auto& back = AddRoundButton(ui, "Button-Back", BackButtonOptions());
+    AddTitleAsLastResort(back);
 
     // The driver comes last: it may load the page as soon as it is created, and the menus must hear the defaults.
     CreativeColoringLogic& logic = AddLogic(scene, screenCamera);

@@ -12,7 +12,7 @@ public:
     Ref<ParticleSystem> _rewardParticles;
     GameEvent_SceneLoad* _eventSceneLoad = nullptr;
 
-    void TriggerSceneLoad() { ReturnToPreviousScene(*_activityData, *_eventSceneLoad); }
+    void TriggerSceneLoad() { ReturnFromFinishedGame(*this, *_activityData, *_eventSceneLoad); }
 
 protected:
     void OnEnable() override {

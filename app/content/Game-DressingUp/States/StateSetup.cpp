@@ -1,5 +1,6 @@
 #include "app/content/Game-DressingUp/States/StateSetup.h"
 
+#include "app/core/Data/ActivityFrame.h"
 #include "app/core/UI/Buttons.h"
 
 namespace TL::World::GameDressingUp {
@@ -15,7 +16,7 @@ constexpr Color WallBehindWhite = Color::FromHex(0xbcd6ee);
 void StateSetup::OnEnable() {
     SetSprites();
     SetColours();
-    PlaceCharacter();
+    if (!PlaceCharacter()) return GiveUpScene();
     _eventSceneReady->Raise();
 }
 
@@ -38,11 +39,13 @@ void StateSetup::SetColours() {
     RecolourRoundButton(*_backButton, colour);
 }
 
-void StateSetup::PlaceCharacter() {
-    Object& character = _data->characterTemplate->Instantiate(*_characterContainer);
-    character._position = {0, 0, 0};
-    _data->character = character.Get<CharacterPropController>();
-    character.Get<TintlingCharacter>()->PlayPopIn();
+bool StateSetup::PlaceCharacter() {
+    Object* character = _data->characterTemplate->TryInstantiate(*_characterContainer);
+    if (!character) return false;
+    character->_position = {0, 0, 0};
+    _data->character = character->Get<CharacterPropController>();
+    character->Get<TintlingCharacter>()->PlayPopIn();
+    return true;
 }
 
 }  // namespace TL::World::GameDressingUp

@@ -32,7 +32,8 @@ protected:
 private:
     void SetSprites();
     void SetColours();
-    void PlaceCharacter();
+    /// False when the character cannot be made.
+    bool PlaceCharacter();
 };
 
 }  // namespace TL::World::GameDressingUp

@@ -44,7 +44,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void TriggerSceneLoad() { ReturnToPreviousScene(*_activityData, *_eventSceneLoad); }
+    void TriggerSceneLoad() { ReturnFromFinishedGame(*this, *_activityData, *_eventSceneLoad); }
 };
 
 }  // namespace TL::World::GameOrderOfTheHues

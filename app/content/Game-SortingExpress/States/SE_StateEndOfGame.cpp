@@ -30,13 +30,7 @@ void SE_StateEndOfGame::ReturnToPathway() {
 }
 
 void SE_StateEndOfGame::TriggerSceneLoad() {
-    _isLeaving = ReturnToPreviousScene(_loadDataState->ActivityData(), *_eventSceneLoad, fmt::format("[{}]:", Name()));
-}
-
-void SE_StateEndOfGame::E_OnLoadingFailed() {
-    if (!std::exchange(_isLeaving, false)) return;
-    if (std::exchange(_hasRetried, true)) return GiveUpScene();
-    CallAfter(1, &SE_StateEndOfGame::TriggerSceneLoad);
+    ReturnFromFinishedGame(*this, _loadDataState->ActivityData(), *_eventSceneLoad, fmt::format("[{}]:", Name()));
 }
 
 }  // namespace TL::World::Game::SortingExpress

@@ -22,9 +22,6 @@ public:
     GameEvent_Void* _profileReleaseRewardEvent = nullptr;
     GameEvent_SceneLoad* _eventSceneLoad = nullptr;
 
-    /// The way back could not be loaded, and the station is empty: tries once more, then any other way out.
-    void E_OnLoadingFailed();
-
     void GoToPreviousState() override { _logic->GoToRoundComplete(); }
 
 protected:
@@ -37,8 +34,6 @@ private:
     void TriggerSceneLoad();
 
     int _playedClips = 0;
-    bool _isLeaving = false;
-    bool _hasRetried = false;
 };
 
 }  // namespace TL::World::Game::SortingExpress

@@ -96,7 +96,8 @@ void SE_StateLoadAssets::InstantiateItems() {
     auto place = _itemPositions.begin();
     for (const auto& item : _itemsToSpawn) {
         for (int i = 0; i < copies; ++i) {
-            if (!item->Instantiate(**place++).Get<DraggableItem>()) return GiveUpOnItem();
+            const Object* made = item->TryInstantiate(**place++);
+            if (!made || !made->Get<DraggableItem>()) return GiveUpOnItem();
         }
     }
     Shuffle();

@@ -64,7 +64,8 @@ void SE_StateLoadData::SceneSetup() {
 
 void SE_StateLoadData::HandleTrainDriverLoaded(const LoadHandle& handle) {
     const auto recipe = handle.Result<Template>();
-    auto* driver = recipe ? recipe->Instantiate(*_trainDriverPosition).Get<TintlingCharacter>() : nullptr;
+    const Object* made = recipe ? recipe->TryInstantiate(*_trainDriverPosition) : nullptr;
+    auto* driver = made ? made->Get<TintlingCharacter>() : nullptr;
     if (!driver) {
         Log::Error("[{}] Tintling failed to load!", Name());
         return GiveUpScene();
