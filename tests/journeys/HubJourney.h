@@ -6,6 +6,7 @@
 #include "app/core/Profile/ProfileData.h"
 #include "app/core/SceneChannels.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/render/Renderer.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/SoundLog.h"
 

@@ -17,6 +17,12 @@ ApplicationOptions Headless(ApplicationOptions options) {
     return options;
 }
 
+/// Were the monkey to press these as often as anything else, it would leave every scene as soon as it came.
+bool IsWayOut(const Target& target) {
+    const std::string& name = target.object->_name;
+    return name == "Button-Back" || name == "Button-Archive" || name == "Button-Parents" || name.starts_with("Nav-");
+}
+
 }  // namespace
 
 Driver::Driver(ApplicationOptions options) : _monkeyRandom(options.seed.value_or(1) + 1) {
@@ -142,7 +148,8 @@ void Driver::Monkey(float seconds, const std::function<void()>& everyFrame) {
     Input& input = _app->GetInput();
     // Mostly on something that reacts, as a child's finger would be.
     const auto somewhere = [&] {
-        const std::vector<Target> targets = random.Float() < 0.7f ? Targets() : std::vector<Target>();
+        std::vector<Target> targets = random.Float() < 0.7f ? Targets() : std::vector<Target>();
+        if (std::ranges::any_of(targets, IsWayOut) && random.Float() < 0.95f) std::erase_if(targets, IsWayOut);
         Vec2 place{random.Float(), random.Float()};
         if (!targets.empty()) {
             const Target& target = targets[random.Int(0, int(targets.size()))];
