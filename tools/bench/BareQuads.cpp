@@ -61,14 +61,14 @@ void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
 
 }  // namespace
 
-BareQuads::BareQuads(Vec2i size, const Bitmap& picture)
-    : _size(size),
-      _program(MakeProgram()),
-      _picture(MakeTexture(picture.Size(), picture.Data())),
-      _target(MakeTexture(size, nullptr)) {
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _target, 0);
+BareQuads::BareQuads(Vec2i size, const Bitmap& picture, Target target)
+    : _size(size), _program(MakeProgram()), _picture(MakeTexture(picture.Size(), picture.Data())) {
+    if (target == Target::OwnTexture) {
+        _target = MakeTexture(size, nullptr);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _target, 0);
+    }
 
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);

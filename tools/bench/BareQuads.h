@@ -13,8 +13,10 @@ namespace Bench {
 /// current OpenGL context for as long as it lives.
 class BareQuads final {
 public:
-    /// Draws into a texture of its own, of `size`.
-    BareQuads(Engine::Vec2i size, const Engine::Bitmap& picture);
+    enum class Target { OwnTexture, Screen };
+
+    /// `size` is the target's.
+    BareQuads(Engine::Vec2i size, const Engine::Bitmap& picture, Target target = Target::OwnTexture);
     ~BareQuads();
     BareQuads(const BareQuads&) = delete;
     BareQuads& operator=(const BareQuads&) = delete;

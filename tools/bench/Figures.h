@@ -20,6 +20,13 @@ struct Figure {
 using Figures = std::vector<Figure>;
 
 // One function, in a file of its own, for each group that main.cpp lists. Each makes and ends its own `Application`.
+Figures MeasureStart();
+Figures MeasureScenes();
+Figures MeasureMemory();
 Figures MeasurePainting();
+
+/// What `MeasureMemory` runs this program again for, with `PlayFlag`: it only plays the app, and prints what it held.
+void PlayForMemory();
+inline constexpr const char* PlayFlag = "--play-for-memory";
 
 }  // namespace Bench

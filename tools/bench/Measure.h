@@ -8,6 +8,8 @@
 namespace Bench {
 
 double SecondsFor(const std::function<void()>& work);
+/// The time that this thread spent running, which leaves out its waiting for a core or for another thread.
+double BusySecondsFor(const std::function<void()>& work);
 
 /// Runs the pieces of work in turn, `rounds` times over, and gives the shortest time of each in seconds. Taking turns
 /// lets other load on the machine fall on all of them alike.

@@ -10,6 +10,9 @@ namespace Bench {
 namespace {
 
 constexpr std::pair<const char*, Figures (*)()> Groups[] = {
+    {"start", MeasureStart},
+    {"scenes", MeasureScenes},
+    {"memory", MeasureMemory},
     {"painting", MeasurePainting},
 };
 
@@ -34,10 +37,15 @@ int main(int count, char** arguments) {
     for (const auto& group : Bench::Groups) known.emplace_back(group.first);
     CLI::App commandLine("Measures Tintlings.");
     commandLine.add_option("groups", chosen, "Which to measure; by default, all")->check(CLI::IsMember(known));
+    const CLI::Option* onlyPlay = commandLine.add_flag(Bench::PlayFlag)->group("");
     CLI11_PARSE(commandLine, count, arguments);
 
     Engine::Log::SetPrinting(false);
     try {
+        if (*onlyPlay) {
+            Bench::PlayForMemory();
+            return 0;
+        }
         Bench::Figures figures;
         for (const auto& [name, measure] : Bench::Groups) {
             if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;

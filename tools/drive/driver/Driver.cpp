@@ -41,7 +41,7 @@ Driver::~Driver() {
 
 void Driver::Frame() {
     if (_app->ExitCode()) throw DriveError("the app has ended");
-    _app->RunFrame();
+    _runFrame ? _runFrame() : _app->RunFrame();
     if (_everyFrame) _everyFrame();
 }
 

@@ -32,6 +32,9 @@ public:
     explicit Driver(ApplicationOptions options);
     ~Driver() override;
 
+    /// When set, it is called in place of `Application::RunFrame`, which it must call once.
+    std::function<void()> _runFrame;
+
     /// Runs one line of a script and returns what it prints.
     std::string Execute(const std::string& line);
 
