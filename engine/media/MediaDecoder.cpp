@@ -30,8 +30,6 @@ std::int64_t ToFrames(double seconds) {
 }  // namespace
 
 MediaDecoder::MediaDecoder(std::string pathOrUrl) {
-    // Its lines would go straight to standard error, signed addresses and all.
-    if (av_log_get_level() != AV_LOG_QUIET) av_log_set_level(AV_LOG_QUIET);
     _reader = std::jthread([this, address = std::move(pathOrUrl)] {
         Run(address);
         _hasStopped = true;

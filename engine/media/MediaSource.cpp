@@ -22,12 +22,12 @@ int IsCancelled(void* flag) {
 /// Opens a web video, and each of an HLS video's playlists and segments. Left to itself, FFmpeg checks no certificate.
 int OpenChecked(AVFormatContext* format, AVIOContext** stream, const char* url, int flags, AVDictionary** given) {
     AVDictionary* options = nullptr;
-    if (given) av_dict_copy(&options, *given, 0);
-    av_dict_set(&options, "protocol_whitelist", WebProtocols, 0);
-    av_dict_set(&options, "tls_verify", "1", 0);
-    av_dict_set(&options, "rw_timeout", SilenceLimitMicroseconds, 0);
-    const int result = avio_open2(stream, url, flags, &format->interrupt_callback, &options);
-    av_dict_free(&options);
+    if (given) FFmpeg().av_dict_copy(&options, *given, 0);
+    FFmpeg().av_dict_set(&options, "protocol_whitelist", WebProtocols, 0);
+    FFmpeg().av_dict_set(&options, "tls_verify", "1", 0);
+    FFmpeg().av_dict_set(&options, "rw_timeout", SilenceLimitMicroseconds, 0);
+    const int result = FFmpeg().avio_open2(stream, url, flags, &format->interrupt_callback, &options);
+    FFmpeg().av_dict_free(&options);
     return result;
 }
 
@@ -35,11 +35,11 @@ FFmpegPtr<AVFormatContext> Open(std::string address, const std::atomic<bool>& ca
     const bool isWeb = IsWebAddress(address);
     if (!isWeb && !address.starts_with("file:")) address.insert(0, "file:");
 
-    AVFormatContext* format = avformat_alloc_context();
+    AVFormatContext* format = FFmpeg().avformat_alloc_context();
     format->interrupt_callback = {IsCancelled, const_cast<std::atomic<bool>*>(&cancelled)};
-    format->protocol_whitelist = av_strdup(isWeb ? UncheckedProtocols : "file");
+    format->protocol_whitelist = FFmpeg().av_strdup(isWeb ? UncheckedProtocols : "file");
     if (isWeb) format->io_open = OpenChecked;
-    Checked(avformat_open_input(&format, address.c_str(), nullptr, nullptr), "The video cannot be opened");
+    Checked(FFmpeg().avformat_open_input(&format, address.c_str(), nullptr, nullptr), "The video cannot be opened");
     return FFmpegPtr<AVFormatContext>(format);
 }
 
@@ -47,10 +47,10 @@ FFmpegPtr<AVFormatContext> Open(std::string address, const std::atomic<bool>& ca
 
 MediaSource::MediaSource(const std::string& pathOrUrl, const std::atomic<bool>& cancelled)
     : _format(Open(pathOrUrl, cancelled)) {
-    Checked(avformat_find_stream_info(_format.get(), nullptr), "The video cannot be read");
+    Checked(FFmpeg().avformat_find_stream_info(_format.get(), nullptr), "The video cannot be read");
     const int picture =
-        Checked(av_find_best_stream(_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0), "The video has no picture");
-    const int sound = av_find_best_stream(_format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
+        Checked(FFmpeg().av_find_best_stream(_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0), "The video has no picture");
+    const int sound = FFmpeg().av_find_best_stream(_format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
     _picture = _format->streams[picture];
     if (sound >= 0) _sound = _format->streams[sound];
 
@@ -69,9 +69,9 @@ double MediaSource::Start() const {
 }
 
 PacketPtr MediaSource::Read() {
-    PacketPtr packet(av_packet_alloc());
-    for (;; av_packet_unref(packet.get())) {
-        const int result = av_read_frame(_format.get(), packet.get());
+    PacketPtr packet(FFmpeg().av_packet_alloc());
+    for (;; FFmpeg().av_packet_unref(packet.get())) {
+        const int result = FFmpeg().av_read_frame(_format.get(), packet.get());
         if (result == AVERROR_EOF) return nullptr;
         Checked(result, "The video cannot be read");
         const AVStream* stream = _format->streams[packet->stream_index];
@@ -83,7 +83,7 @@ void MediaSource::Seek(double seconds) {
     // A playlist has no segment at its very end.
     seconds = std::max(0.0, std::min(seconds, Duration() - 0.5));
     const auto stamp = std::int64_t((Start() + seconds) / av_q2d(_picture->time_base));
-    Checked(av_seek_frame(_format.get(), _picture->index, stamp, AVSEEK_FLAG_BACKWARD), "The video cannot be wound");
+    Checked(FFmpeg().av_seek_frame(_format.get(), _picture->index, stamp, AVSEEK_FLAG_BACKWARD), "The video cannot be wound");
 }
 
 }  // namespace Engine

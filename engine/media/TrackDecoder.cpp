@@ -12,19 +12,19 @@ constexpr int MostFaults = 8;
 
 TrackDecoder::TrackDecoder(const AVStream& stream, double videoStart)
     : _tick(av_q2d(stream.time_base)), _videoStart(videoStart) {
-    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-    _codec.reset(avcodec_alloc_context3(codec));
-    Checked(avcodec_parameters_to_context(_codec.get(), stream.codecpar), "The video cannot be decoded");
+    const AVCodec* codec = FFmpeg().avcodec_find_decoder(stream.codecpar->codec_id);
+    _codec.reset(FFmpeg().avcodec_alloc_context3(codec));
+    Checked(FFmpeg().avcodec_parameters_to_context(_codec.get(), stream.codecpar), "The video cannot be decoded");
     _codec->pkt_timebase = stream.time_base;
-    Checked(avcodec_open2(_codec.get(), codec, nullptr), "The video cannot be decoded");
+    Checked(FFmpeg().avcodec_open2(_codec.get(), codec, nullptr), "The video cannot be decoded");
 }
 
 std::vector<TimedFrame> TrackDecoder::Decode(const AVPacket* packet) {
-    Tolerate(avcodec_send_packet(_codec.get(), packet));
+    Tolerate(FFmpeg().avcodec_send_packet(_codec.get(), packet));
     std::vector<TimedFrame> frames;
     for (;;) {
-        FramePtr frame(av_frame_alloc());
-        const int result = avcodec_receive_frame(_codec.get(), frame.get());
+        FramePtr frame(FFmpeg().av_frame_alloc());
+        const int result = FFmpeg().avcodec_receive_frame(_codec.get(), frame.get());
         Tolerate(result);
         if (result < 0) return frames;
 
@@ -36,21 +36,21 @@ std::vector<TimedFrame> TrackDecoder::Decode(const AVPacket* packet) {
 }
 
 void TrackDecoder::Restart() {
-    avcodec_flush_buffers(_codec.get());
+    FFmpeg().avcodec_flush_buffers(_codec.get());
     _resampler.reset();
     _faults = 0;
 }
 
 std::vector<float> TrackDecoder::Resample(const AVFrame& sound) {
-    const FramePtr mixed(av_frame_alloc());
+    const FramePtr mixed(FFmpeg().av_frame_alloc());
     mixed->format = AV_SAMPLE_FMT_FLT;
     mixed->sample_rate = AudioRate;
-    av_channel_layout_default(&mixed->ch_layout, AudioChannels);
+    FFmpeg().av_channel_layout_default(&mixed->ch_layout, AudioChannels);
 
     // The resampler takes its settings from the first frame it meets, so a change of format needs a new one.
-    if (!_resampler || swr_convert_frame(_resampler.get(), mixed.get(), &sound) < 0) {
-        _resampler.reset(swr_alloc());
-        Checked(swr_convert_frame(_resampler.get(), mixed.get(), &sound), "The video's sound cannot be converted");
+    if (!_resampler || FFmpeg().swr_convert_frame(_resampler.get(), mixed.get(), &sound) < 0) {
+        _resampler.reset(FFmpeg().swr_alloc());
+        Checked(FFmpeg().swr_convert_frame(_resampler.get(), mixed.get(), &sound), "The video's sound cannot be converted");
     }
     const auto* samples = reinterpret_cast<const float*>(mixed->data[0]);
     return {samples, samples + mixed->nb_samples * AudioChannels};

@@ -23,10 +23,14 @@ using Drive::Driver;
 /// In seconds.
 constexpr float Stay = 5;
 
-class Tour final {
+class Tour final : public Referable {
 public:
     Tour(Driver& driver, std::function<void(const std::string&)> arrive)
-        : _driver(driver), _arrive(std::move(arrive)) {}
+        : _driver(driver), _arrive(std::move(arrive)) {
+        Log::Written().Bind(*this, [](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);
+        });
+    }
 
     void Play() {
         SeeTitleAndGrownUps();
