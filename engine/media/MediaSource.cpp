@@ -48,8 +48,8 @@ FFmpegPtr<AVFormatContext> Open(std::string address, const std::atomic<bool>& ca
 MediaSource::MediaSource(const std::string& pathOrUrl, const std::atomic<bool>& cancelled)
     : _format(Open(pathOrUrl, cancelled)) {
     Checked(FFmpeg().avformat_find_stream_info(_format.get(), nullptr), "The video cannot be read");
-    const int picture =
-        Checked(FFmpeg().av_find_best_stream(_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0), "The video has no picture");
+    const int picture = Checked(FFmpeg().av_find_best_stream(_format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0),
+                                "The video has no picture");
     const int sound = FFmpeg().av_find_best_stream(_format.get(), AVMEDIA_TYPE_AUDIO, -1, picture, nullptr, 0);
     _picture = _format->streams[picture];
     if (sound >= 0) _sound = _format->streams[sound];
@@ -83,7 +83,8 @@ void MediaSource::Seek(double seconds) {
     // A playlist has no segment at its very end.
     seconds = std::max(0.0, std::min(seconds, Duration() - 0.5));
     const auto stamp = std::int64_t((Start() + seconds) / av_q2d(_picture->time_base));
-    Checked(FFmpeg().av_seek_frame(_format.get(), _picture->index, stamp, AVSEEK_FLAG_BACKWARD), "The video cannot be wound");
+    Checked(FFmpeg().av_seek_frame(_format.get(), _picture->index, stamp, AVSEEK_FLAG_BACKWARD),
+            "The video cannot be wound");
 }
 
 }  // namespace Engine

@@ -22,15 +22,17 @@ const Bitmap& PictureConverter::Convert(const AVFrame& frame) {
     const Vec2i size = SizeToShow(frame);
     if (_picture.Size() != size) _picture = Bitmap(size, Color::Black());
 
-    _scaler.reset(FFmpeg().sws_getCachedContext(_scaler.release(), frame.width, frame.height, AVPixelFormat(frame.format),
-                                       size.x, size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    _scaler.reset(FFmpeg().sws_getCachedContext(_scaler.release(), frame.width, frame.height,
+                                                AVPixelFormat(frame.format), size.x, size.y, AV_PIX_FMT_RGBA,
+                                                SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!_scaler) return _picture;
 
     // The scaler does not read the colour matrix and range from the frame by itself.
     constexpr int unchanged = 1 << 16;
-    const int* matrix = FFmpeg().sws_getCoefficients(frame.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
-    FFmpeg().sws_setColorspaceDetails(_scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, unchanged,
-                             unchanged);
+    const int* matrix =
+        FFmpeg().sws_getCoefficients(frame.colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT);
+    FFmpeg().sws_setColorspaceDetails(_scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0,
+                                      unchanged, unchanged);
 
     std::uint8_t* const planes[4] = {_picture.Data()};
     const int strides[4] = {size.x * 4};

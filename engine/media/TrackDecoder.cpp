@@ -50,7 +50,8 @@ std::vector<float> TrackDecoder::Resample(const AVFrame& sound) {
     // The resampler takes its settings from the first frame it meets, so a change of format needs a new one.
     if (!_resampler || FFmpeg().swr_convert_frame(_resampler.get(), mixed.get(), &sound) < 0) {
         _resampler.reset(FFmpeg().swr_alloc());
-        Checked(FFmpeg().swr_convert_frame(_resampler.get(), mixed.get(), &sound), "The video's sound cannot be converted");
+        Checked(FFmpeg().swr_convert_frame(_resampler.get(), mixed.get(), &sound),
+                "The video's sound cannot be converted");
     }
     const auto* samples = reinterpret_cast<const float*>(mixed->data[0]);
     return {samples, samples + mixed->nb_samples * AudioChannels};

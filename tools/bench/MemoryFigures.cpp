@@ -32,8 +32,8 @@ void Open(Driver& driver, const std::string& record) {
     driver.Wait(1);
 }
 
-/// Ten scene changes: each of the five games, and a hub after it. Each lap has other records than the one before, except for
-/// its last scene, so that laps end alike.
+/// Ten scene changes: each of the five games, and a hub after it. Each lap has other records than the one before,
+/// except for its last scene, so that laps end alike.
 void PlayLap(Driver& driver, std::size_t lap) {
     const std::vector<std::string> records = App().Assets().List("records");
     const auto open = [&](std::string_view kind, std::size_t turn) {
@@ -59,7 +59,9 @@ void PlayForMemory() {
     Driver driver(TourOptions(data.Path()));
     App().GetWindow().RequireContext();
     App().SetDrawing(true);
-    driver._runFrame = [] { App().FrameNumber() % WholeFrameEvery == 0 ? RunWholeFrame() : RunFrameWithoutRasterising(); };
+    driver._runFrame = [] {
+        App().FrameNumber() % WholeFrameEvery == 0 ? RunWholeFrame() : RunFrameWithoutRasterising();
+    };
 
     PlayLap(driver, 0);
     const double afterTen = Status("VmRSS");

@@ -126,11 +126,12 @@ Figures MeasureScenes() {
     const Stop& slowest = *std::ranges::max_element(stops, {}, &Stop::Ratio);
     const Stop& busiest = *std::ranges::max_element(stops, {}, &Stop::UpdateP99);
     const Stop& jerkiest = *std::ranges::max_element(stops, {}, &Stop::longestLoadFrame);
-    return {{"frame_ms", slowest.Frame(), "the slowest scene's mean frame: " + slowest.name},
-            {"bare_frame_ms", slowest.Bare(), "two full-screen layers and 150 sprites in bare OpenGL"},
-            {"frame_ratio", slowest.Ratio(), "the first over the second", {}, 2.5},
-            {"update_ms_p99", busiest.UpdateP99(), "the main thread's work without rasterising: " + busiest.name, {}, 2},
-            {"load_ms_worst", jerkiest.longestLoadFrame, "the longest frame of a scene change: " + jerkiest.name, {}, 100}};
+    return {
+        {"frame_ms", slowest.Frame(), "the slowest scene's mean frame: " + slowest.name},
+        {"bare_frame_ms", slowest.Bare(), "two full-screen layers and 150 sprites in bare OpenGL"},
+        {"frame_ratio", slowest.Ratio(), "the first over the second", {}, 2.5},
+        {"update_ms_p99", busiest.UpdateP99(), "the main thread's work without rasterising: " + busiest.name, {}, 2},
+        {"load_ms_worst", jerkiest.longestLoadFrame, "the longest frame of a scene change: " + jerkiest.name, {}, 100}};
 }
 
 }  // namespace Bench

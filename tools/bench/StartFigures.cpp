@@ -2,7 +2,6 @@
 #include <chrono>
 #include <limits>
 
-
 #include "tools/bench/Figures.h"
 #include "tools/bench/Measure.h"
 #include "tools/bench/Process.h"

@@ -25,8 +25,7 @@ constexpr float Stay = 5;
 
 class Tour final : public Referable {
 public:
-    Tour(Driver& driver, std::function<void(const std::string&)> arrive)
-        : _driver(driver), _arrive(std::move(arrive)) {
+    Tour(Driver& driver, std::function<void(const std::string&)> arrive) : _driver(driver), _arrive(std::move(arrive)) {
         Log::Written().Bind(*this, [](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);
         });
@@ -84,6 +83,10 @@ private:
         _arrive("GrownUps, a page");
         Press("Button-HowToPlay");
         _driver.Wait(Stay);
+
+        _arrive("Title");
+        App().Shared<SceneChannels>().sceneLoad.Raise("Title", true, false, true);
+        _driver.AwaitScene("Title");
     }
 
     void OpenHub(CharacterType colour) {
