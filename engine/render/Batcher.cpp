@@ -10,6 +10,24 @@ namespace {
 /// Anything fainter rounds to nothing on the screen.
 constexpr float FaintestAlpha = 0.5f / 255;
 
+/// The sharper of the two mipmaps nearest to the size at which the triangles are shown. Where they are stretched
+/// unevenly, as a nine-slice is, the largest decides.
+int MipmapFor(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 pixelSize) {
+    float largestArea = 0, texelsPerPixel = 1;
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+        const Vertex &a = vertices[i], &b = vertices[i + 1], &c = vertices[i + 2];
+        const glm::mat2 onScreen((b.position - a.position) / pixelSize, (c.position - a.position) / pixelSize);
+        const float area = std::abs(glm::determinant(onScreen));
+        if (area <= largestArea) continue;
+        largestArea = area;
+        const glm::mat2 inTexture((b.uv - a.uv) * textureSize, (c.uv - a.uv) * textureSize);
+        const glm::mat2 rates = inTexture * glm::inverse(onScreen);
+        texelsPerPixel = std::max(glm::length(rates[0]), glm::length(rates[1]));
+    }
+    // Rounding errors must not make a picture at exactly half its size flicker between two.
+    return std::ilogb(std::max(1.f, texelsPerPixel * 1.002f));
+}
+
 }  // namespace
 
 void Batcher::Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize) {
@@ -73,13 +91,14 @@ void Batcher::AddTriangles(std::span<const Vertex> vertices, const Matrix& trans
     const std::size_t first = _vertices.size(), count = vertices.size() / 3 * 3;
     constexpr float far = std::numeric_limits<float>::max();
     Rect box{Vec2(far), Vec2(-far)};
-    float strongestAlpha = 0;
+    float strongestAlpha = 0, faintestAlpha = 1;
     for (const Vertex& given : vertices.first(count)) {
         Vertex& vertex = _vertices.emplace_back(given);
         vertex.position = TransformPoint(transform, given.position);
         vertex.color = given.color * _tint;
         box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
         strongestAlpha = std::max(strongestAlpha, vertex.color.a);
+        faintestAlpha = std::min(faintestAlpha, vertex.color.a);
     }
     if (strongestAlpha < FaintestAlpha || !box.Intersects({_state.clipMin, _state.clipMax})) {
         _vertices.resize(first);
@@ -87,6 +106,8 @@ void Batcher::AddTriangles(std::span<const Vertex> vertices, const Matrix& trans
     }
 
     _state.texture = texture;
+    _state.mipmap = texture ? MipmapFor(std::span(_vertices).subspan(first), texture->Size(), _pixelSize) : 0;
+    _state.isFullStrength = faintestAlpha == 1;
     if (_batches.empty() || _batches.back().state != _state) _batches.push_back({_state, first, 0});
     _batches.back().count += count;
 }

@@ -38,6 +38,11 @@ void SetBlend(Material::Blend blend) {
     }
 }
 
+bool HidesWhatIsBehind(const DrawState& state) {
+    return state.isFullStrength && !state.material && !state.mask &&
+           (!state.texture || state.texture->GetStorage().IsOpaque());
+}
+
 bool IsWaitingForFile(const Ref<const Texture>& texture) {
     return texture && texture->GetStorage()._job;
 }
@@ -104,11 +109,10 @@ void Graphics::Device::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-Texels Graphics::Device::ReadTarget() const {
-    Texels texels{_targetSize};
+void Graphics::Device::ReadTarget(Texels& texels) const {
+    texels.size = _targetSize;
     texels.bytes.resize(std::size_t(_targetSize.x) * _targetSize.y * 4);
     glReadPixels(0, 0, _targetSize.x, _targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.bytes.data());
-    return texels;
 }
 
 void Graphics::Device::SetVertices(std::span<const Vertex> vertices) {
@@ -119,13 +123,14 @@ void Graphics::Device::SetVertices(std::span<const Vertex> vertices) {
 }
 
 void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size_t count) {
-    const Material& material = state.material ? *state.material : state.texture ? _spriteMaterial : _flatMaterial;
+    const Material& material = state.material ? *state.material : state.texture ? _pictureMaterial : _flatMaterial;
     const Shader& shader = ShaderFor(material._shader, state.mask != nullptr);
     if (!shader.IsValid()) return;
-    shader.Use(_view);
+    shader.Use(_view, state.mipmap);
     shader.SetMaterial(material, state.texture, _white);
     if (state.mask) shader.SetMask(*state.mask, state.outsideMask, Vec2(_targetSize) / _view.Size(), _white);
-    SetBlend(material._blend);
+    // Without blending, a renderer with no GPU also skips whatever the draw hides.
+    SetBlend(HidesWhatIsBehind(state) ? Material::Blend::Replace : material._blend);
     SetClip(state);
     glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
 }

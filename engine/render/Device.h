@@ -28,7 +28,7 @@ struct Graphics::Device {
     /// Where the operations below go; null is the screen. `view` is the part of the world that fills it.
     void SetTarget(const RenderTexture* target, const Rect& view);
     void Clear(Color color);
-    Texels ReadTarget() const;
+    void ReadTarget(Texels& texels) const;
     void SetVertices(std::span<const Vertex> vertices);
     /// Draws a run of the vertices that were last set.
     void Draw(const DrawState& state, std::size_t first, std::size_t count);
@@ -51,7 +51,7 @@ private:
     GLuint _vertexBuffer = 0;
     std::map<std::string, Shader> _plainShaders;
     std::map<std::string, Shader> _maskedShaders;
-    const Material _spriteMaterial{"sprite"};
+    const Material _pictureMaterial{"picture"};
     const Material _flatMaterial{"flat"};
     const Texture _white{Bitmap({1, 1}, Color::White())};
 

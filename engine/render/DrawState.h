@@ -10,6 +10,10 @@ struct DrawState {
     const Material* material = nullptr;
     /// Stands in for the material's "_MainTex".
     const Texture* texture = nullptr;
+    /// Which of the texture's mipmaps a plain draw reads.
+    int mipmap = 0;
+    /// No vertex has any transparency.
+    bool isFullStrength = false;
     const MaskShape* mask = nullptr;
     bool outsideMask = false;
     /// Nothing is drawn outside this box of the world.

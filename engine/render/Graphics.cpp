@@ -93,7 +93,8 @@ Bitmap Graphics::Screenshot() {
     // What cameras' buffers draw into textures has been drawn in the frame, and must not be drawn twice.
     RenderCameras(*_device, {.screen = true}, nullptr);
     _device->SetTarget(nullptr, {});
-    Texels screen = _device->ReadTarget();
+    Texels screen;
+    _device->ReadTarget(screen);
     for (std::size_t alpha = 3; alpha < screen.bytes.size(); alpha += 4) screen.bytes[alpha] = 255;
     return screen.ToBitmap();
 }

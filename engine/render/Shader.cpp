@@ -81,6 +81,7 @@ Shader::~Shader() {
 void Shader::FindUniforms() {
     const auto locate = [this](const std::string& name) { return glGetUniformLocation(_program, name.c_str()); };
     _view = locate("u_view");
+    _mipmap = locate("u_mipmap");
     _worldToMask = locate("u_worldToMask");
     _maskMiddle = locate("u_maskMiddle");
     _maskRates = locate("u_maskRates");
@@ -95,7 +96,7 @@ void Shader::FindUniforms() {
         GLenum type = 0;
         glGetActiveUniform(_program, i, text.size(), nullptr, &size, &type, text.data());
         const std::string name = text.data();
-        if (name == "u_view" || name == "u_mask") continue;
+        if (name.starts_with("u_")) continue;
         if (type == GL_SAMPLER_2D) {
             glUniform1i(locate(name), GLint(_samplers.size()));
             _samplers.push_back({name, locate(name + "_ST")});
@@ -108,10 +109,11 @@ void Shader::FindUniforms() {
     glUniform1i(locate("u_mask"), GLint(_samplers.size()));
 }
 
-void Shader::Use(const Rect& view) const {
+void Shader::Use(const Rect& view, int mipmap) const {
     glUseProgram(_program);
     const Vec2 centre = view.Centre(), scale = 2.f / view.Size();
     glUniform4f(_view, centre.x, centre.y, scale.x, scale.y);
+    glUniform1f(_mipmap, float(mipmap));
 }
 
 void Shader::SetMaterial(const Material& material, const Texture* mainTexture, const Texture& white) const {

@@ -22,15 +22,30 @@ Footprint FootprintOf(int index, int length) {
     return {{source(0), source(1), source(2)}, {first, 256 - first - last, last}};
 }
 
+/// Whether every pixel of a row is opaque: far quicker to ask than to go through them one by one.
+bool IsOpaque(const std::uint8_t* row, std::size_t length) {
+    std::array<std::uint8_t, 16> common;
+    common.fill(255);
+    std::size_t at = 0;
+    for (; at + common.size() <= length; at += common.size()) {
+        for (std::size_t i = 0; i < common.size(); ++i) common[i] &= row[at + i];
+    }
+    for (; at < length; at += 4) common[3] &= row[at + 3];
+    return (common[3] & common[7] & common[11] & common[15]) == 255;
+}
+
 }  // namespace
 
 void Texels::Assign(const Bitmap& picture) {
     size = picture.Size();
     const std::size_t stride = std::size_t(size.x) * 4;
     bytes.resize(stride * size.y);
+    isOpaque = true;
     for (int y = 0; y < size.y && stride > 0; ++y) {
         std::uint8_t* row = &bytes[stride * y];
         std::memcpy(row, picture.Data() + stride * (size.y - 1 - y), stride);
+        if (IsOpaque(row, stride)) continue;
+        isOpaque = false;
         for (std::uint8_t* pixel = row; pixel != row + stride; pixel += 4) {
             const unsigned alpha = pixel[3];
             if (alpha == 255) continue;
@@ -45,6 +60,7 @@ Bitmap Texels::ToBitmap() const {
     for (int y = 0; y < size.y && stride > 0; ++y) {
         std::uint8_t* row = picture.Data() + stride * y;
         std::memcpy(row, &bytes[stride * (size.y - 1 - y)], stride);
+        if (IsOpaque(row, stride)) continue;
         for (std::uint8_t* pixel = row; pixel != row + stride; pixel += 4) {
             const unsigned alpha = pixel[3];
             if (alpha == 255 || alpha == 0) continue;

@@ -6,13 +6,18 @@
 
 namespace Engine {
 
+class RenderTexture;
+
 /// A picture as the GPU holds it: RGBA bytes with premultiplied alpha, bottom row first.
 struct Texels {
     Vec2i size{0, 0};
     std::vector<std::uint8_t> bytes;
+    /// Set by `Assign`: no pixel has any transparency.
+    bool isOpaque = false;
 
-    /// Reuses the memory it has.
+    /// Both reuse the memory it has.
     void Assign(const Bitmap& picture);
+    void ReadFrom(const RenderTexture& texture);
     Bitmap ToBitmap() const;
     /// The next smaller mipmap.
     Texels Halved() const;

@@ -55,10 +55,16 @@ void RenderTexture::CopyFrom(const Texture& source) {
 }
 
 Bitmap RenderTexture::ReadPixels() const {
-    if (const auto& fill = GetStorage()._fill) return Bitmap(Size(), *fill);
+    Texels texels;
+    texels.ReadFrom(*this);
+    return texels.ToBitmap();
+}
+
+void Texels::ReadFrom(const RenderTexture& texture) {
+    if (const auto& fill = texture.GetStorage()._fill) return Assign(Bitmap(texture.Size(), *fill));
     auto& device = Graphics::Device::Current();
-    device.SetTarget(this, {});
-    return device.ReadTarget().ToBitmap();
+    device.SetTarget(&texture, {});
+    device.ReadTarget(*this);
 }
 
 }  // namespace Engine

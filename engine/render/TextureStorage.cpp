@@ -68,6 +68,7 @@ void Texture::Storage::Upload(std::span<const Texels> levels) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
     _uploadedSize = levels[0].size;
+    _isOpaque = levels[0].isOpaque;
 }
 
 void Texture::Storage::ApplySampling() {

@@ -18,6 +18,8 @@ struct Texture::Storage {
     void BindAsTarget();
     /// Whether it has ever been uploaded.
     bool IsOnGpu() const { return _name != 0; }
+    /// Whether what was last uploaded has no transparency, and cannot have been drawn into since.
+    bool IsOpaque() const { return _isOpaque && _framebuffer == 0; }
 
     /// Waiting: a file.
     std::shared_ptr<DecodeJob> _job;
@@ -39,6 +41,7 @@ private:
     GLuint _name = 0;
     GLuint _framebuffer = 0;
     Vec2i _uploadedSize{0, 0};
+    bool _isOpaque = false;
     std::optional<std::pair<Filter, Wrap>> _sampling;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/JsonNode.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 
 namespace Engine {
@@ -24,6 +25,10 @@ constexpr float LeastOversampling = 1.1f;
 constexpr float MostOversampling = 2;
 constexpr float SmallestPixelSize = 12;
 constexpr float LargestPixelSize = 384;
+
+float ScaleOf(const Matrix& world) {
+    return std::max(glm::length(Vec2(world[0])), glm::length(Vec2(world[1])));
+}
 
 }  // namespace
 
@@ -52,7 +57,16 @@ struct Text::Cache {
         for (std::string& line : font->Wrap(text, width)) lines.push_back({std::move(line)});
     }
 
-    /// `shownSize` is the font size on the screen, in pixels.
+    /// The font size on the screen, in pixels, that lines should suit. Text that pops in or out is rasterised once, for
+    /// its full size, and not for each that it passes through.
+    float SizeToSuit(const Text& owner, const Matrix& world) {
+        const float pixelsPerScale = owner._fontSize * App().ScreenSize().y / Camera::MainView().Size().y;
+        const float shown = ScaleOf(world) * pixelsPerScale;
+        const bool isSteady = std::abs(shown - std::exchange(lastShown, shown)) < 0.001f * shown;
+        const Canvas* canvas = isSteady ? nullptr : owner.GetObject().GetInParents<Canvas>();
+        return canvas ? std::max(shown, ScaleOf(canvas->GetObject().WorldMatrix()) * pixelsPerScale) : shown;
+    }
+
     void Rasterise(Line& line, float shownSize) const {
         const auto sizeFor = [&](float oversampling) {
             return int(std::clamp(shownSize * oversampling, SmallestPixelSize, LargestPixelSize));
@@ -71,6 +85,7 @@ struct Text::Cache {
     /// In font sizes.
     float width = 0;
     std::vector<Line> lines;
+    float lastShown = 0;
 };
 
 Text::Text() : _cache(std::make_unique<Cache>()) {}
@@ -87,9 +102,7 @@ void Text::Draw(DrawList& list, const Matrix& world) {
     const Vec2 anchor = area.At(_alignment);
     const float top = anchor.y + PreferredHeight() * (1 - _alignment.y);
 
-    const Rect view = Camera::MainView();
-    const float scale = std::max(glm::length(Vec2(world[0])), glm::length(Vec2(world[1])));
-    const float shownSize = _fontSize * scale * App().ScreenSize().y / view.Size().y;
+    const float shownSize = _cache->SizeToSuit(*this, world);
 
     for (int index = 0; Cache::Line & line : _cache->lines) {
         const float baseline = top - (float(index++) * LineHeight + Baseline) * _fontSize;

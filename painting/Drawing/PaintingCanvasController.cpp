@@ -20,9 +20,7 @@ std::filesystem::path MakeDataFolder(const char* name) {
 }
 
 bool Write(const std::filesystem::path& path, std::string_view bytes) {
-    const bool written = !bytes.empty() && WriteFile(path, bytes) == WriteResult::Done;
-    if (!written) Log::Error("[PaintingCanvasController] The snapshot could not be written to {}", path.string());
-    return written;
+    return !bytes.empty() && WriteFile(path, bytes) == WriteResult::Done;
 }
 
 /// The object's `Wanted` collider, in place of any `Other`.
@@ -40,6 +38,7 @@ void PaintingCanvasController::Init() {
 
 void PaintingCanvasController::Init(Ref<PaintingLogic> paintingLogic, std::optional<PaintingPageCanvas> config,
                                     std::string id, int index) {
+    FinishSnapshot();
     _paintingLogic = paintingLogic;
     _config = std::move(config);
     _id = std::move(id);
@@ -162,26 +161,47 @@ void PaintingCanvasController::CheckSnapshot(bool force) {
     if (!GetObject().IsActive() || !_tempTexture) return;
     if (!force && !(_createSnapshot && _contextByLineId.empty())) return;
     StopRoutine(_snapshotRoutine);
-    _snapshotRoutine = StartRoutine(MakeSnapshot());
+    _snapshotRoutine = StartRoutine(MakeSnapshot(force));
 }
 
-Routine PaintingCanvasController::MakeSnapshot() {
+Routine PaintingCanvasController::MakeSnapshot(bool force) {
     co_await EndOfFrame();
+    FinishSnapshot();
     _finalSnapshotInProgress = true;
-    _tempTexture = renderTexture()->ReadPixels();
-    const bool written = WriteSnapshot();
+    _readBack.ReadFrom(*renderTexture());
+    _writing = std::async(std::launch::async, WriteSnapshot, std::cref(_readBack), saveFilePath(),
+                          _saveThumbnail ? iconSavePath() : std::filesystem::path());
     _finalSnapshotInProgress = false;
     _createSnapshot = false;
-    if (written) Event_Saved.Raise(*this, saveFilePath());
+    if (force) FinishSnapshot();
 }
 
-bool PaintingCanvasController::WriteSnapshot() const {
-    if (!Write(saveFilePath(), _tempTexture->EncodePng())) return false;
-    if (_saveThumbnail) {
-        const Vec2i size(ICON_WIDTH, renderHeight() * ICON_WIDTH / renderWidth());
-        Write(iconSavePath(), _tempTexture->Resized(size).EncodeJpg(100));
+PaintingCanvasController::Snapshot PaintingCanvasController::WriteSnapshot(const Texels& texels,
+                                                                           const std::filesystem::path& file,
+                                                                           const std::filesystem::path& icon) {
+    Bitmap picture = texels.ToBitmap();
+    const Vec2i iconSize(ICON_WIDTH, texels.size.y * ICON_WIDTH / texels.size.x);
+    if (!Write(file, picture.EncodePng())) return {std::move(picture), file};
+    if (!icon.empty() && !Write(icon, picture.Resized(iconSize).EncodeJpg(100))) return {std::move(picture), icon};
+    return {std::move(picture)};
+}
+
+void PaintingCanvasController::OnUpdate() {
+    if (!_writing.valid()) return;
+    // On the virtual clock, a snapshot takes one frame.
+    if (App().Options().headless || _writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        FinishSnapshot();
     }
-    return true;
+}
+
+void PaintingCanvasController::FinishSnapshot() {
+    if (!_writing.valid()) return;
+    Snapshot snapshot = _writing.get();
+    _tempTexture = std::move(snapshot.picture);
+    if (!snapshot.failed.empty()) {
+        Log::Error("[PaintingCanvasController] The snapshot could not be written to {}", snapshot.failed.string());
+    }
+    if (snapshot.failed != saveFilePath()) Event_Saved.Raise(*this, saveFilePath());
 }
 
 void PaintingCanvasController::ClearCanvas(Callback<> onClearDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/input/Collider2D.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/Texels.h"
 #include "painting/Drawing/PaintingInputReciever.h"
 #include "painting/Drawing/PaintingLayers.h"
 #include "painting/Tools/PaintingBrushContext.h"
@@ -54,6 +56,7 @@ public:
     /// Runs each line's brush, which records its swatches, and drops the lines that have ended.
     void Render(CommandBuffer& commandBuffer);
     /// Saves at the end of the frame: if `force`, or if an automatic snapshot is due and no line is being drawn.
+    /// An automatic one is encoded and written by another thread, so that the next stroke is not held up.
     void CheckSnapshot(bool force);
     /// Clears to the background once this frame has been drawn.
     void ClearCanvas(Callback<> onClearDone = {});
@@ -90,11 +93,19 @@ public:
 
 protected:
     void OnStart() override { Init(); }
+    void OnUpdate() override;
+    void OnDisable() override { FinishSnapshot(); }
 
 private:
     struct Line {
         int id;
         std::unique_ptr<Tools::PaintingBrushContext> context;
+    };
+
+    struct Snapshot {
+        Bitmap picture;
+        /// The file that could not be written, if any.
+        std::filesystem::path failed;
     };
 
     void SetUpCollider();
@@ -103,8 +114,12 @@ private:
     void UpdateArea();
     /// Null when the id has no line that takes input.
     Tools::PaintingBrushContext* OpenLine(int lineId) const;
-    Routine MakeSnapshot();
-    bool WriteSnapshot() const;
+    Routine MakeSnapshot(bool force);
+    /// Safe on any thread. An empty `icon` is not written.
+    static Snapshot WriteSnapshot(const Texels& texels, const std::filesystem::path& file,
+                                  const std::filesystem::path& icon);
+    /// Waits for the snapshot that is being written, if any, and reports it.
+    void FinishSnapshot();
     Routine ClearAfterRender();
     void ClearCanvasTexture();
 
@@ -121,6 +136,9 @@ private:
     bool _finalSnapshotInProgress = false;
     bool _initalised = false;
     bool _createSnapshot = false;
+    Texels _readBack;
+    /// After `_readBack`, which its thread reads.
+    std::future<Snapshot> _writing;
     RoutineId _snapshotRoutine{};
     Callback<> _clearDoneCallback;
     Ref<Collider2D> _collider;

@@ -17,11 +17,11 @@ TEST_F(Canvases, APictureIsTheSameAfterSavingAndReloadingAndHasNoDarkFringe) {
     Use("SprayBrush");
     Stroke({-120, 90}, {100, 20});
     const Bitmap painted = Picture();
+    Open(transparent);  // At once, while the snapshot is still being written.
     const auto saved = Bitmap::Load(_dataFolder.Path() / "Store/page.png");
     ASSERT_TRUE(saved);
     EXPECT_EQ(Bitmap::Load(_dataFolder.Path() / "Icons/page.jpg").value().Size(), Vec2i(440, 330));
 
-    Open(transparent);
     const Bitmap reloaded = Picture();
     int faint = 0;
     for (int y = 0; y < CanvasSize.y; ++y) {
@@ -67,6 +67,7 @@ TEST_F(Canvases, ASnapshotThatCannotBeWrittenIsLoggedAndPaintingGoesOn) {
     Use("FeltPenBrush");
     Tap({0, 0});
     Tap({100, 0});
+    RunFrames();
     EXPECT_TRUE(TakeErrors("could not be written"));
     EXPECT_EQ(At({100, 0}), Red);
     EXPECT_EQ(ReadFile(inTheWay), "kept");

@@ -150,7 +150,7 @@ TEST_F(Strokes, InputThatIsSwitchedOffMidwayEndsItsLineSoThatThePageStillSaves) 
     Press({50, 0});
     Move({150, 0});
     Use("Fill");
-    RunFrames();
+    RunFrames(2);
     EXPECT_EQ(At({148, 0}), Red);
     EXPECT_EQ(At({148, 100}), Color::White()) << "the stroke keeps its own brush";
     EXPECT_EQ(saves, 1);
@@ -159,7 +159,7 @@ TEST_F(Strokes, InputThatIsSwitchedOffMidwayEndsItsLineSoThatThePageStillSaves) 
     Use("Fill", Blue);
     Tap({-100, 0});
     _fill->GetObject().SetActive(false);
-    RunFrames();
+    RunFrames(2);
     EXPECT_EQ(CountOtherThan(Blue, -200, 0), 0);
     EXPECT_EQ(saves, 2);
 }

@@ -50,6 +50,7 @@ public:
             Testing::PlayDressingUp(driver);
         });
         PlayGame("colouring-red", "Game-CreativeColouring", [this](Driver&) { Paint(); });
+        BrowseArchive();
     }
 
 private:
@@ -159,6 +160,29 @@ private:
             _driver.Wait(1);
         }
         Press("Button-Done");
+    }
+
+    void BrowseArchive() {
+        _arrive("ArchiveMenu, games");
+        Press("Button-Archive");
+        _driver.AwaitScene("ArchiveMenu");
+        const auto browse = [this](const std::string& tab) {
+            Press("Tab-State" + tab);
+            _driver.Wait(1);
+            _driver.Drag({"0.7,0.88", "0.4,0.88"});
+            _driver.Wait(Stay / 2);
+        };
+        for (const char* tab : {"GameOrderOfHues", "GameColourMixing"}) browse(tab);
+
+        _arrive("ArchiveMenu, pictures");
+        browse("Creative");
+        _driver.Drag({"0.4,0.88", "0.9,0.88"});
+        _driver.Wait(Stay / 2);
+
+        _arrive("ArchiveMenu, video");
+        browse("Songs");
+        Press("Button-VideoPlay");
+        _driver.Wait(Stay);
     }
 
     Driver& _driver;

@@ -61,8 +61,7 @@ void AddSky(Object& parent, const JsonNode& json) {
     const Color top = json["top"].As<Color>();
     const Color low = Mix(json["bottom"].As<Color>(), top, (SkyBottom - whole.min.y) / whole.Size().y);
 
-    auto& sky = AddGradient(parent, "Sky", {{whole.min.x, SkyBottom}, whole.max}, low, top, SkyOrder);
-    sky._material = std::make_shared<Material>("sprite", Material::Blend::Replace);
+    AddGradient(parent, "Sky", {{whole.min.x, SkyBottom}, whole.max}, low, top, SkyOrder);
 }
 
 void AddBand(Object& layer, const JsonNode& json) {
