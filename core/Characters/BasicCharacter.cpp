@@ -69,7 +69,7 @@ void BasicCharacter::PlayVO(const AudioConfigAssetReference& config, float delay
     if (_lipSyncController) {
         _lipSyncController->PlayVO(config, delay, std::move(completeCallback), std::move(startCallback));
     } else {
-        _audioBus->DispatchPlay(config, delay, std::move(completeCallback), std::move(startCallback));
+        _audioBus->DispatchPlay(config, delay, completeCallback, startCallback);
     }
 }
 
@@ -80,8 +80,7 @@ void BasicCharacter::PlayVO(const std::vector<AudioConfigAssetReference>& config
     } else if (_lipSyncController) {
         _lipSyncController->PlayVO(configs, delay, std::move(completeCallback), std::move(startCallback));
     } else {
-        _audioBus->DispatchPlay(Extensions::Random(configs), delay, std::move(completeCallback),
-                                std::move(startCallback));
+        _audioBus->DispatchPlay(Extensions::Random(configs), delay, completeCallback, startCallback);
     }
 }
 

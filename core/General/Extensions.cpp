@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Reversed.h"
 
 namespace Kelvara::Extensions {
 
@@ -32,7 +33,7 @@ Object& RemoveAllChildren(Object& transform, bool useImmediate) {
     std::vector<Ref<Object>> children;
     for (Object& child : GetChildren(transform)) children.emplace_back(child);
 
-    for (const Ref<Object>& child : children | std::views::reverse) {
+    for (const Ref<Object>& child : Reversed(children)) {
         if (child && child->Parent() == &transform) useImmediate ? child->DestroyNow() : child->Destroy();
     }
     return transform;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -89,15 +88,33 @@ std::optional<T> ToEnum(int value) {
 
 // --- Object trees
 
+/// What `Pick` makes of each direct child of an object, worked out as a range-for goes along.
+template <class Pick>
+struct ChildView {
+    struct Iterator {
+        const std::unique_ptr<Object>* child;
+
+        decltype(auto) operator*() const { return Pick()(**child); }
+        void operator++() { ++child; }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    const Object& parent;
+
+    Iterator begin() const { return {parent.Children().data()}; }
+    Iterator end() const { return {parent.Children().data() + parent.Children().size()}; }
+};
+
 /// A lazy view of the direct children, as `Object&`.
 inline auto GetChildren(const Object& object) {
-    return object.Children() | std::views::transform([](const auto& child) -> Object& { return *child; });
+    return ChildView<std::identity>{object};
 }
 
 /// A lazy view of each direct child's `T`, which is null for a child that has none.
 template <class T>
 auto GetChildrenComponent(const Object& object) {
-    return GetChildren(object) | std::views::transform([](const Object& child) { return child.Get<T>(); });
+    const auto pick = [](const Object& child) { return child.Get<T>(); };
+    return ChildView<decltype(pick)>{object};
 }
 
 /// Null when there are no children.

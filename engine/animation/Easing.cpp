@@ -49,7 +49,6 @@ float ApplyEase(Ease ease, float t) {
         case Ease::InOutSine: return (1 - std::cos(t * Pi)) / 2;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return InOut(t, 2);
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
         case Ease::InOutCubic: return InOut(t, 3);

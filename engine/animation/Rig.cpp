@@ -65,7 +65,7 @@ void Rig::Show(const AnimatorController::Clip& clip, float time, float weight) {
 }
 
 void Rig::Apply(const Part& part) const {
-    using enum Property;
+    using enum AnimatorController::Property;
     Object& object = *part.object;
     if (part.Has(X)) object._position.x = part.restPosition.x + part.Shown(X);
     if (part.Has(Y)) object._position.y = part.restPosition.y + part.Shown(Y);

@@ -24,7 +24,6 @@ public:
     /// The device's locale when there are tables for it, else "en-GB".
     Localisation();
 
-    const std::string& Locale() const { return _locale; }
     /// Null when the locale has no such table. A damaged file is logged and left out.
     std::shared_ptr<const LocalisedTable> Table(const std::string& name);
 

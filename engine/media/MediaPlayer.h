@@ -47,7 +47,6 @@ public:
     /// These last from one video to the next.
     float Volume() const { return _volume; }
     void SetVolume(float volume);
-    bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
 
     /// The picture for this moment; null when there is none. Only pictures that are asked for are uploaded.

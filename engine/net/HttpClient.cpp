@@ -48,7 +48,7 @@ struct HttpClient::Transfer {
 
     void Start(const HttpRequest& request) {
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+            headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
         }
         easy = curl_easy_init();
         curl_easy_setopt(easy, CURLOPT_URL, response.url.c_str());

@@ -25,7 +25,7 @@ void StartCodecs() {
 }
 
 std::uint8_t ToByte(float share) {
-    return std::uint8_t(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);
+    return std::uint8_t(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);  // NOLINT(*-roundings): never negative
 }
 
 std::size_t Offset(Vec2i size, int x, int y) {

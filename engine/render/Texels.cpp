@@ -74,6 +74,7 @@ Texels Texels::Halved() const {
     Texels half{glm::max(size / 2, 1)};
     half.bytes.resize(std::size_t(half.size.x) * half.size.y * 4);
     std::vector<Footprint> columns;
+    columns.reserve(std::size_t(half.size.x));
     for (int x = 0; x < half.size.x; ++x) columns.push_back(FootprintOf(x, size.x));
 
     // A pixel's four bytes are spread over the 16-bit lanes of one number, so that they are weighed all at once.

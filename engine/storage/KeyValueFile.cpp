@@ -52,11 +52,6 @@ WriteResult KeyValueFile::Save(const std::string& key, const nlohmann::json& val
     return Write();
 }
 
-WriteResult KeyValueFile::DeleteEntry(const std::string& key) {
-    _entries->erase(key);
-    return Write();
-}
-
 WriteResult KeyValueFile::DeleteFile() {
     _entries->clear();
     std::error_code error;

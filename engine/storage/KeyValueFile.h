@@ -19,7 +19,6 @@ public:
     /// A missing node when there is no such entry.
     JsonNode Load(const std::string& key) const;
     [[nodiscard]] WriteResult Save(const std::string& key, const nlohmann::json& value);
-    [[nodiscard]] WriteResult DeleteEntry(const std::string& key);
     [[nodiscard]] WriteResult DeleteFile();
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include <ranges>
-
+#include "engine/base/Reversed.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Running.h"
 #include "engine/ui/Image.h"
@@ -48,11 +47,11 @@ std::vector<Object*> Canvas::Raycast(Vec2 screenPoint) {
     const auto castThrough = [&](const Camera* camera) {
         const Vec2 point = (camera ? camera->View() : Camera::MainView()).At(screenPoint / App().ScreenSize());
         order.Collect(camera);
-        for (const DrawOrder::Item& item : order.Items() | std::views::reverse) {
+        for (const DrawOrder::Item& item : Reversed(order.Items())) {
             if (TakesPress(order, item, point)) hits.push_back(&item.renderer->GetObject());
         }
     };
-    for (const Ref<Camera>& camera : Running<Camera>::All() | std::views::reverse) castThrough(camera.Get());
+    for (const Ref<Camera>& camera : Reversed(Running<Camera>::All())) castThrough(camera.Get());
     if (!Camera::Main()) castThrough(nullptr);
     return hits;
 }

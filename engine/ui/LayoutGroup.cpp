@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <ranges>
-
+#include "engine/base/Reversed.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -27,7 +26,7 @@ void LayoutGroup::Rebuild() {
 
 void LayoutGroup::RebuildAll(const Object& object) {
     const auto groups = object.GetAllInChildren<LayoutGroup>();
-    for (LayoutGroup* group : groups | std::views::reverse) group->Rebuild();
+    for (LayoutGroup* group : Reversed(groups)) group->Rebuild();
 }
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #include "painting/Drawing/PaintingCanvasController.h"
 
 #include <cmath>
-#include <ranges>
 
+#include "engine/base/Reversed.h"
 #include "engine/storage/Files.h"
 #include "painting/Drawing/PaintingLogic.h"
 
@@ -13,7 +13,7 @@ using namespace Tools;
 namespace {
 
 std::filesystem::path MakeDataFolder(const char* name) {
-    const auto folder = App().DataFolder() / name;
+    auto folder = App().DataFolder() / name;
     std::error_code reportedByTheWrite;
     std::filesystem::create_directories(folder, reportedByTheWrite);
     return folder;
@@ -153,7 +153,7 @@ void PaintingCanvasController::Render(CommandBuffer& commandBuffer) {
     UpdateArea();
     commandBuffer.SetRenderTarget(renderTexture());
     commandBuffer.SetView(_area);
-    for (const Line& line : _contextByLineId | std::views::reverse) line.context->ApplyFilters();
+    for (const Line& line : Reversed(_contextByLineId)) line.context->ApplyFilters();
     std::erase_if(_contextByLineId, [](const Line& line) { return line.context->IsLastPointInLine; });
 }
 

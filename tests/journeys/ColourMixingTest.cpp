@@ -235,6 +235,14 @@ TEST_F(ColourMixing, ItemsThatFailToLoadAreLeftOutAndMissingSoundsHoldNothingUp)
     TakeErrors("Unable to load item asset");
 }
 
+TEST_F(ColourMixing, TheFallbackStandsInForARecordThatFailsToLoad) {
+    App().Assets()._faults.failLoad = [](const std::string& address) { return address == "mixing-pink"; };
+    Open("mixing-pink");
+    PlayColourMixing(*_driver);
+    EXPECT_EQ(SavedItems().size(), 1u);
+    EXPECT_TRUE(TakeErrors("mixing-pink") && TakeErrors("Game Config failed to load!"));
+}
+
 TEST_F(ColourMixing, WithoutItsRecordOrAnyItemTheChildIsReturned) {
     for (const auto& [failing, error] : {std::pair{"mixing-green", "Game Config failed to load!"},
                                          std::pair{"mixing-item/", "There is no item to colour"}}) {

@@ -208,6 +208,15 @@ TEST_F(SortingExpressJourney, TriesAgainWhenTheWayBackFailsToLoad) {
     EXPECT_TRUE(TakeErrors(""));
 }
 
+TEST_F(SortingExpressJourney, TheFallbackStandsInForARecordThatFailsToLoad) {
+    Start();
+    App().Assets()._faults.failLoad = [](const std::string& asked) { return asked == "sorting-blue"; };
+    Enter("sorting-blue");
+    PlaySortingExpress(*_driver);
+    EXPECT_TRUE(App().Shared<ProfileData>().HasCompletedPathwayActivity("sorting-red"));
+    EXPECT_TRUE(TakeErrors("sorting-blue") && TakeErrors("Game Config failed to load!"));
+}
+
 TEST_F(SortingExpressJourney, AnUnplayableRecordIsReportedAndLeft) {
     const struct {
         const char* id;

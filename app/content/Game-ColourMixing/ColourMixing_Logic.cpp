@@ -6,7 +6,7 @@ namespace TL::World::Game::ColourMixing {
 
 void ColourMixing_Logic::OnCreate() {
     _interactionIsEnabled->SetValue(false);
-    Load();
+    Load(GetConfig());
 }
 
 void ColourMixing_Logic::OnDestroy() {
@@ -14,13 +14,13 @@ void ColourMixing_Logic::OnDestroy() {
     _gameData->SetDataConfig(nullptr);
 }
 
-void ColourMixing_Logic::Load() {
-    _activityConfig = GetConfig();
+void ColourMixing_Logic::Load(const AssetReferenceDataConfigActivity& config) {
+    _activityConfig = config;
     LoadActivityRecord<DataConfigGameColourMixing>(_activityConfig, *this, &ColourMixing_Logic::HandleConfigLoaded);
 }
 
 AssetReferenceDataConfigActivity ColourMixing_Logic::GetConfig() const {
-    const auto active = ActiveConfigFor(*_activityData, ContentType::GameColourMixing);
+    auto active = ActiveConfigFor(*_activityData, ContentType::GameColourMixing);
     if (active.IsValid()) return active;
     Log::Info("[{}] Data Config has not been found!", Name());
     return _debugConfig;
@@ -29,12 +29,11 @@ AssetReferenceDataConfigActivity ColourMixing_Logic::GetConfig() const {
 void ColourMixing_Logic::HandleConfigLoaded(std::shared_ptr<DataConfigGameColourMixing> record) {
     if (!record) {
         Log::Error("[{}] Game Config failed to load!", Name());
-        GiveUpScene();
-        return;
+        return _activityConfig == _debugConfig ? GiveUpScene() : Load(_debugConfig);
     }
     Log::Info("[{}] Game Config has Loaded!", Name());
-    _gameData->SetDataConfig(record);
     RecordActivityScene(*_activityData, *record);
+    _gameData->SetDataConfig(std::move(record));
     GoToPickItem();
 }
 

@@ -75,7 +75,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Load();
+    void Load(const AssetReferenceDataConfigActivity& config);
     AssetReferenceDataConfigActivity GetConfig() const;
     void HandleConfigLoaded(std::shared_ptr<DataConfigGameColourMixing> record);
 

@@ -29,7 +29,7 @@ GeneralUIButton& AddEntry(Object& panel, const std::string& name) {
     const int index = int(panel.Children().size());
     auto& button = AddRoundButton(panel, "Test-" + name,
                                   {.icon = "ui/play",
-                                   .position = {float(index % 3 - 1) * 360, 150 - float(index / 3) * 250},
+                                   .position = {float(index % 3 - 1) * 360, 150 - std::floor(float(index) / 3) * 250},
                                    .start = ButtonStart::Shown});
     AddLabel(button.GetObject(), "Label", name,
              {.layout = Layout::At(Anchor::Bottom, {340, 50}), .position = {0, -20}});

@@ -9,7 +9,7 @@ const AssetReferenceDataConfigActivity* ActivityData::assetReference() const {
 }
 
 void ActivityData::SetCurrentSceneInfo(ContentType sceneType, std::string activityID,
-                                       AssetReference sceneAssetReference, CharacterType characterType) {
+                                       const AssetReference& sceneAssetReference, CharacterType characterType) {
     _previousSceneType = std::exchange(_activeSceneType, sceneType);
     _previousActivityID = std::exchange(_activeActivityID, std::move(activityID));
     _previousSceneAssetReference = std::exchange(_activeSceneAssetReference, sceneAssetReference);

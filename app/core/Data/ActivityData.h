@@ -16,7 +16,7 @@ public:
     void SetAssetReference(const AssetReferenceDataConfigActivity& config) { _activeConfig = config; }
 
     /// Records the scene that is starting, which makes the current one the previous.
-    void SetCurrentSceneInfo(ContentType sceneType, std::string activityID, AssetReference sceneAssetReference,
+    void SetCurrentSceneInfo(ContentType sceneType, std::string activityID, const AssetReference& sceneAssetReference,
                              CharacterType characterType);
 
     ContentType activeSceneType() const { return _activeSceneType; }

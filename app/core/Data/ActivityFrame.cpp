@@ -27,7 +27,7 @@ void RecordActivityScene(ActivityData& activityData, const DataConfigActivity& r
 
 bool ReturnToPreviousScene(const ActivityData& activityData, GameEvent_SceneLoad& sceneLoad,
                            std::string_view logPrefix) {
-    const AssetReference previous = activityData.previousSceneAssetReference();
+    const AssetReference& previous = activityData.previousSceneAssetReference();
     if (!previous.IsValid()) {
         Log::Info("{} Previous scene is not set or is invalid!", logPrefix);
         return false;

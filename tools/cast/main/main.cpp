@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <ranges>
+#include <span>
 
 #include "app/core/Character/CharacterPropController.h"
 #include "app/core/Character/Tintling.h"
@@ -42,14 +42,14 @@ struct FixedVariant final : StateBehaviour {
     void OnStateEnter(Animator& animator) override { animator.SetFloat("Variant", variant); }
 };
 
-Action Variant(std::string state, float variant) {
+Action Variant(const std::string& state, float variant) {
     return [=](TintlingCharacter& character) {
         character.animator()->AddBehaviour<FixedVariant>(state).variant = variant;
         character.animator()->SetTrigger(state);
     };
 }
 
-Action Trigger(std::string name) {
+Action Trigger(const std::string& name) {
     return [=](TintlingCharacter& character) { character.animator()->SetTrigger(name); };
 }
 
@@ -214,7 +214,8 @@ void DrawProps(const std::filesystem::path& folder) {
     }
     const std::vector<std::string> outfit{"top-hat",  "round-glasses", "curly-moustache", "spotty-bow-tie",
                                           "bow-wand", "dancing-scarf", "armband",         "shoe-bow"};
-    for (const Clip& clip : Clips() | std::views::take(6))
+    const auto clips = Clips();
+    for (const Clip& clip : std::span(clips.data(), 6))
         cells.push_back({NthColour(cells.size()), clip.action, clip.highlight, outfit});
     DrawSheet(folder / "props.png", 12, 64, cells);
 }

@@ -128,6 +128,7 @@ void Driver::Tap(const std::string& target) {
 void Driver::Drag(const std::vector<std::string>& targets) {
     if (targets.size() < 2) throw DriveError("a drag needs at least two targets");
     std::vector<Vec2> route;
+    route.reserve(targets.size());
     for (const std::string& target : targets) route.push_back(Locate(target));
 
     Down(0, targets.front());

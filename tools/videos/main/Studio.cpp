@@ -141,7 +141,7 @@ void Studio::Frame() {
     _app->RunFrame();
     if (++_frames % StepsPerPicture != 0) return;
     const Bitmap picture = _app->GetGraphics().Screenshot();
-    std::fwrite(picture.Data(), 4, std::size_t(PictureSize.x * PictureSize.y), _encoder);
+    std::fwrite(picture.Data(), 4, std::size_t(PictureSize.x) * PictureSize.y, _encoder);
 }
 
 void Studio::Wait(float seconds) {

@@ -35,7 +35,7 @@ protected:
     /// A selection clears the tile, gives it the item's icon and, once the item's record has loaded, updates it.
     virtual void ClearContent() {}
     virtual void UpdateContent(const std::shared_ptr<DataConfigActivity>& /*config*/) {}
-    virtual void SetThumbnail(SpritePtr /*sprite*/) {}
+    virtual void SetThumbnail(const SpritePtr& /*sprite*/) {}
 
     static void LogConfigFailure();
 

@@ -13,7 +13,7 @@ public:
 protected:
     void ClearContent() override;
     void UpdateContent(const std::shared_ptr<DataConfigActivity>& config) override;
-    void SetThumbnail(SpritePtr sprite) override { _artworkController->SetThumbnail(std::move(sprite)); }
+    void SetThumbnail(const SpritePtr& sprite) override { _artworkController->SetThumbnail(sprite); }
 
 private:
     void HandlePageLoaded(const LoadHandle& handle);

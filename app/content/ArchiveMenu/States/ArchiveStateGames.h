@@ -20,7 +20,7 @@ protected:
         _gameController->Enable();
     }
 
-    void SetThumbnail(SpritePtr sprite) override { _gameController->SetThumbnail(std::move(sprite)); }
+    void SetThumbnail(const SpritePtr& sprite) override { _gameController->SetThumbnail(sprite); }
 };
 
 }  // namespace TL::World::ArchiveMenu

@@ -16,7 +16,7 @@ public:
 protected:
     void ClearContent() override;
     void UpdateContent(const std::shared_ptr<DataConfigActivity>& config) override;
-    void SetThumbnail(SpritePtr sprite) override { _videoController->SetThumbnail(std::move(sprite)); }
+    void SetThumbnail(const SpritePtr& sprite) override { _videoController->SetThumbnail(sprite); }
 
 private:
     void HandleVideoComplete();

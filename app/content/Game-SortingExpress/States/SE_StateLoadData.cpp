@@ -19,7 +19,7 @@ void SE_StateLoadData::OnDestroy() {
 
 void SE_StateLoadData::DoLoadSequence() {
     if (!_defaultsSet) return SetDefaults();
-    if (!_dataLoaded) return LoadData();
+    if (!_dataLoaded) return LoadData(GetConfig());
     if (!_sceneSetup) return SceneSetup();
     Play(_music);
     _doSceneReadyEvent->Raise();
@@ -33,13 +33,13 @@ void SE_StateLoadData::SetDefaults() {
     DoLoadSequence();
 }
 
-void SE_StateLoadData::LoadData() {
-    _activeConfig = GetConfig();
+void SE_StateLoadData::LoadData(const AssetReferenceDataConfigActivity& config) {
+    _activeConfig = config;
     LoadActivityRecord<DataConfigGameSortingExpress>(_activeConfig, *this, &SE_StateLoadData::HandleConfigLoaded);
 }
 
 AssetReferenceDataConfigActivity SE_StateLoadData::GetConfig() const {
-    const auto active = ActiveConfigFor(*_activityData, ContentType::GameSortingExpress);
+    auto active = ActiveConfigFor(*_activityData, ContentType::GameSortingExpress);
     if (active.IsValid()) return active;
     Log::Info("[{}]: Data Config has not been found!", Name());
     return _debugConfig;
@@ -48,7 +48,7 @@ AssetReferenceDataConfigActivity SE_StateLoadData::GetConfig() const {
 void SE_StateLoadData::HandleConfigLoaded(std::shared_ptr<DataConfigGameSortingExpress> config) {
     if (!config) {
         Log::Error("[{}]: Game Config failed to load!", Name());
-        return GiveUpScene();
+        return _activeConfig == _debugConfig ? GiveUpScene() : LoadData(_debugConfig);
     }
     Log::Info("[{}]: Game Config has Loaded!", Name());
     _gameData->SetDataConfig(std::move(config));

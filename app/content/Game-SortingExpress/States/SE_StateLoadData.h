@@ -32,7 +32,7 @@ private:
     /// Takes the first step that is not yet done; each step ends by calling it again.
     void DoLoadSequence();
     void SetDefaults();
-    void LoadData();
+    void LoadData(const AssetReferenceDataConfigActivity& config);
     AssetReferenceDataConfigActivity GetConfig() const;
     void HandleConfigLoaded(std::shared_ptr<DataConfigGameSortingExpress> config);
     void SceneSetup();
