@@ -19,10 +19,6 @@ std::filesystem::path MakeDataFolder(const char* name) {
     return folder;
 }
 
-bool Write(const std::filesystem::path& path, std::string_view bytes) {
-    return !bytes.empty() && WriteFile(path, bytes) == WriteResult::Done;
-}
-
 /// The object's `Wanted` collider, in place of any `Other`.
 template <class Wanted, class Other>
 Wanted& UseCollider(Object& object) {
@@ -168,40 +164,28 @@ Routine PaintingCanvasController::MakeSnapshot(bool force) {
     co_await EndOfFrame();
     FinishSnapshot();
     _finalSnapshotInProgress = true;
-    _readBack.ReadFrom(*renderTexture());
-    _writing = std::async(std::launch::async, WriteSnapshot, std::cref(_readBack), saveFilePath(),
-                          _saveThumbnail ? iconSavePath() : std::filesystem::path());
+    _writer.Pixels().ReadFrom(*renderTexture());
+    const Vec2i size = _writer.Pixels().size;
+    _writer.Start(saveFilePath(), _saveThumbnail ? iconSavePath() : std::filesystem::path(),
+                  {ICON_WIDTH, size.y * ICON_WIDTH / size.x});
     _finalSnapshotInProgress = false;
     _createSnapshot = false;
     if (force) FinishSnapshot();
 }
 
-PaintingCanvasController::Snapshot PaintingCanvasController::WriteSnapshot(const Texels& texels,
-                                                                           const std::filesystem::path& file,
-                                                                           const std::filesystem::path& icon) {
-    Bitmap picture = texels.ToBitmap();
-    const Vec2i iconSize(ICON_WIDTH, texels.size.y * ICON_WIDTH / texels.size.x);
-    if (!Write(file, picture.EncodePng())) return {std::move(picture), file};
-    if (!icon.empty() && !Write(icon, picture.Resized(iconSize).EncodeJpg(100))) return {std::move(picture), icon};
-    return {std::move(picture)};
-}
-
 void PaintingCanvasController::OnUpdate() {
-    if (!_writing.valid()) return;
     // On the virtual clock, a snapshot takes one frame.
-    if (App().Options().headless || _writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        FinishSnapshot();
-    }
+    if (_writer.IsWriting() && (App().Options().headless || _writer.IsFinished())) FinishSnapshot();
 }
 
 void PaintingCanvasController::FinishSnapshot() {
-    if (!_writing.valid()) return;
-    Snapshot snapshot = _writing.get();
-    _tempTexture = std::move(snapshot.picture);
-    if (!snapshot.failed.empty()) {
-        Log::Error("[PaintingCanvasController] The snapshot could not be written to {}", snapshot.failed.string());
+    if (!_writer.IsWriting()) return;
+    PictureWriter::Outcome outcome = _writer.Finish();
+    _tempTexture = std::move(outcome.picture);
+    if (!outcome.failed.empty()) {
+        Log::Error("[PaintingCanvasController] The snapshot could not be written to {}", outcome.failed.string());
     }
-    if (snapshot.failed != saveFilePath()) Event_Saved.Raise(*this, saveFilePath());
+    if (outcome.failed != saveFilePath()) Event_Saved.Raise(*this, saveFilePath());
 }
 
 void PaintingCanvasController::ClearCanvas(Callback<> onClearDone) {

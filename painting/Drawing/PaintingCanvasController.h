@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +8,7 @@
 
 #include "engine/input/Collider2D.h"
 #include "engine/render/CommandBuffer.h"
-#include "engine/render/Texels.h"
+#include "engine/render/PictureWriter.h"
 #include "painting/Drawing/PaintingInputReciever.h"
 #include "painting/Drawing/PaintingLayers.h"
 #include "painting/Tools/PaintingBrushContext.h"
@@ -102,12 +101,6 @@ private:
         std::unique_ptr<Tools::PaintingBrushContext> context;
     };
 
-    struct Snapshot {
-        Bitmap picture;
-        /// The file that could not be written, if any.
-        std::filesystem::path failed;
-    };
-
     void SetUpCollider();
     void LoadSavedPicture();
     void OrderLayers();
@@ -115,9 +108,6 @@ private:
     /// Null when the id has no line that takes input.
     Tools::PaintingBrushContext* OpenLine(int lineId) const;
     Routine MakeSnapshot(bool force);
-    /// Safe on any thread. An empty `icon` is not written.
-    static Snapshot WriteSnapshot(const Texels& texels, const std::filesystem::path& file,
-                                  const std::filesystem::path& icon);
     /// Waits for the snapshot that is being written, if any, and reports it.
     void FinishSnapshot();
     Routine ClearAfterRender();
@@ -136,9 +126,7 @@ private:
     bool _finalSnapshotInProgress = false;
     bool _initalised = false;
     bool _createSnapshot = false;
-    Texels _readBack;
-    /// After `_readBack`, which its thread reads.
-    std::future<Snapshot> _writing;
+    PictureWriter _writer;
     RoutineId _snapshotRoutine{};
     Callback<> _clearDoneCallback;
     Ref<Collider2D> _collider;

@@ -148,6 +148,7 @@ TEST_F(ColouringJourney, AStrokeIsOnDiskAtOnceAndBackOnTheNextVisit) {
     Open();
     Choose({"Tool-FeltPen"});
     Stroke(Grass, Grass + Vec2(100, 0));
+    _driver->Wait(1.0f / 30);  // The picture is written while the next frame runs.
     EXPECT_TRUE(Bitmap::Load(_dataFolder.Path() / "Store/Red-1-0.png")) << "an app killed now would keep it";
 
     // With the page still in memory, it loads while the scene is being activated.
