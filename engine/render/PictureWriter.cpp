@@ -32,7 +32,9 @@ bool PictureWriter::IsFinished() const {
     return _writing.valid() && _writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-PictureWriter::Outcome PictureWriter::Finish() { return _writing.get(); }
+PictureWriter::Outcome PictureWriter::Finish() {
+    return _writing.get();
+}
 
 void PictureWriter::Wait() const {
     if (_writing.valid()) _writing.wait();
