@@ -151,6 +151,36 @@ TEST_F(Canvases, TheMaterialCacheKeepsFivePairsFirstInFirstOut) {
     EXPECT_TRUE(first.expired());
 }
 
+TEST_F(Canvases, PairsWhoseIdsWouldSumAlikeGetCopiesOfTheirOwn) {
+    Open();
+    const PaintingBrushContext line(*_canvas, _logic->lineConfig());
+    auto& cache = _app->Shared<Utils::PaintingMaterialCache>();
+    std::vector<std::unique_ptr<Material>> materials;
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int i = 0; i < 40; ++i) {
+        materials.push_back(std::make_unique<Material>(fmt::format("m{}", i)));
+        textures.push_back(std::make_shared<Texture>(Bitmap({1, 1})));
+    }
+    // A key made as 31 a + 17 b from the two ids is the same for many such pairs.
+    const auto key = [&](std::size_t m, std::size_t t) {
+        return 31 * materials[m]->Id().slot + 17 * textures[t]->Id().slot;
+    };
+    std::map<std::uint32_t, std::pair<std::size_t, std::size_t>> seen;
+    std::optional<std::array<std::pair<std::size_t, std::size_t>, 2>> alike;
+    for (std::size_t m = 0; m < materials.size() && !alike; ++m) {
+        for (std::size_t t = 0; t < textures.size() && !alike; ++t) {
+            const auto [earlier, isNew] = seen.try_emplace(key(m, t), m, t);
+            if (!isNew) alike = {{earlier->second, {m, t}}};
+        }
+    }
+    ASSERT_TRUE(alike);
+    for (const auto& [m, t] : *alike) {
+        const auto copy = cache.GetMaterial(line, *materials[m], textures[t]);
+        EXPECT_EQ(copy->_shader, materials[m]->_shader);
+        EXPECT_EQ(copy->GetTexture("_RegionTex"), textures[t].get());
+    }
+}
+
 TEST_F(Canvases, APagesRegionsMeetUnderItsLinesAndNowhereElse) {
     const auto load = [&](const char* name) {
         return Bitmap::Load(_app->AssetFolder() / "art/pages/red" / name).value();
