@@ -12,6 +12,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/PlayCreativeColouring.h"
 #include "tests/journeys/SoundLog.h"
+#include "tests/journeys/WholeAppJourney.h"
 
 namespace Testing {
 namespace {
@@ -358,7 +359,7 @@ TEST_F(ColouringJourney, AMonkeyNeverOpensTwoMenusAndCanStillFinish) {
     Open();
     // It would soon leave, so the ways out are kept shut meanwhile.
     const Ref<GeneralUIButton> ways[] = {_driver->Find("Button-Back")->Get<GeneralUIButton>(), Menus()._continueButton};
-    _driver->Monkey(30, [&] {
+    _driver->Monkey(IsSoaking() ? 600 : 30, [&] {
         for (const auto& way : ways) way->Disable();
         ASSERT_LE(OpenMenus(), 1);
     });
