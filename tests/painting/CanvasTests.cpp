@@ -181,24 +181,29 @@ TEST_F(Canvases, PairsWhoseIdsWouldSumAlikeGetCopiesOfTheirOwn) {
     }
 }
 
-TEST_F(Canvases, APagesRegionsMeetUnderItsLinesAndNowhereElse) {
-    const auto load = [&](const char* name) {
-        return Bitmap::Load(_app->AssetFolder() / "art/pages/red" / name).value();
-    };
-    const Bitmap outline = load("outline.png"), regions = load("regions.png");
-    int bare = 0, borders = 0, bordersInTheOpen = 0;
-    for (int y = 0; y < regions.Size().y; ++y) {
-        for (int x = 1; x < regions.Size().x; ++x) {
-            bare += regions.Pixel(x, y).a == 0;
-            if (regions.Pixel(x, y) == regions.Pixel(x - 1, y)) continue;
-            ++borders;
-            bordersInTheOpen += outline.Pixel(x, y).a < 0.9f;
+TEST_F(Canvases, EveryPagesRegionsMeetUnderItsLinesAndNowhereElse) {
+    int pages = 0;
+    for (const auto& folder : std::filesystem::directory_iterator(_app->AssetFolder() / "art/pages")) {
+        SCOPED_TRACE(folder.path().filename().string());
+        ++pages;
+        const Bitmap outline = Bitmap::Load(folder.path() / "outline.png").value();
+        const Bitmap regions = Bitmap::Load(folder.path() / "regions.png").value();
+        int bare = 0, open = 0, borders = 0, bordersInTheOpen = 0;
+        for (int y = 0; y < regions.Size().y; ++y) {
+            for (int x = 1; x < regions.Size().x; ++x) {
+                bare += regions.Pixel(x, y).a == 0;
+                open += outline.Pixel(x, y).a == 0;
+                if (regions.Pixel(x, y) == regions.Pixel(x - 1, y)) continue;
+                ++borders;
+                bordersInTheOpen += outline.Pixel(x, y).a < 0.9f;
+            }
         }
+        EXPECT_EQ(bare, 0);
+        EXPECT_GT(open, regions.Size().x * regions.Size().y / 2);
+        EXPECT_GT(borders, 3000);
+        EXPECT_LT(bordersInTheOpen, borders / 100) << "only scraps too small to be regions are shared out in the open";
     }
-    EXPECT_EQ(bare, 0);
-    EXPECT_GT(borders, 5000);
-    EXPECT_LT(bordersInTheOpen, borders / 100) << "only scraps too small to be regions are shared out in the open";
-    EXPECT_EQ(outline.Pixel(700, 100).a, 0);
+    EXPECT_GE(pages, 3);
 }
 
 }  // namespace
