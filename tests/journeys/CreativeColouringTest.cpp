@@ -315,6 +315,19 @@ TEST_F(ColouringJourney, QuickTapsLeaveOneMenuOpenAndOnlyThatOneOffersHelp) {
     }
 }
 
+TEST_F(ColouringJourney, ColoursAndBackToBrushesInOneFrameLeaveTheBrushesOpen) {
+    Start();
+    Open();
+    // The brushes' hide is still pending when they are asked to show again.
+    _driver->Down(0, "Button-Colours");
+    _driver->Down(1, "Button-Brushes");
+    App().GetInput().QueueRelease(0);
+    App().GetInput().QueueRelease(1);
+    _driver->Wait(1);
+    EXPECT_TRUE(Menus()._toolsMenu->IsShowing());
+    EXPECT_EQ(OpenMenus(), 1);
+}
+
 TEST_F(ColouringJourney, NoControlLiesOverThePageOnAnyScreen) {
     for (const Vec2i size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(1600, 720)}) {
         _options.size = size;
