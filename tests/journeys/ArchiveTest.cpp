@@ -229,7 +229,9 @@ TEST_F(Archive, ALoadThatEndsAfterAnotherChoiceOpensNothing) {
     _driver->Wait(1);
     EXPECT_EQ(Logged("[ArchiveVideoController] Play: "), opened);
 
-    // The page chosen second is in memory, so it overtakes the first.
+    // Both records are in memory, so the first item's page is on its way when the second is chosen, and the second's
+    // page, also in memory, overtakes it.
+    const auto first = App().Assets().LoadNow<DataAsset>("colouring-blue");
     const auto record = App().Assets().LoadNow<DataAsset>("colouring-yellow");
     const auto page = App().Assets().LoadNow<DataAsset>("page-yellow");
     Tab()._menuButtons[1]->OnPointerClick({});
