@@ -1,4 +1,5 @@
 #include <regex>
+#include <thread>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/media/MediaPlayer.h"
@@ -20,7 +21,10 @@ protected:
         Object& screen = _scene->Create("Screen");
         screen._layout.size = {19.2f, 10.8f};
         _player = &screen.Add<MediaPlayer>();
-        _player->_events.Bind(*this, [this](MediaPlayer&, MediaEvent event, MediaError) { _events.push_back(event); });
+        _player->_events.Bind(*this, [this](MediaPlayer&, MediaEvent event, MediaError) {
+            EXPECT_EQ(std::this_thread::get_id(), _mainThread) << "decoding threads never call the app";
+            _events.push_back(event);
+        });
         screen.Add<VideoDisplay>()._player = _player;
     }
 
@@ -39,6 +43,7 @@ protected:
         return colour.r > 0.9f ? 0 : colour.g > 0.9f ? 1 : colour.b > 0.9f ? 2 : -1;
     }
 
+    const std::thread::id _mainThread = std::this_thread::get_id();
     WebServer _server;
     MediaPlayer* _player;
     std::vector<MediaEvent> _events;
