@@ -5,6 +5,7 @@
 #include "characters/TintlingColours.h"
 #include "engine/render/Camera.h"
 #include "tests/journeys/HubJourney.h"
+#include "tests/journeys/WholeAppJourney.h"
 
 namespace Testing {
 namespace {
@@ -318,7 +319,8 @@ TEST_F(PathwayJourney, MonkeyNeverLeavesTheChildWithoutControl) {
             Listen(App().Shared<SceneChannels>().loadingComplete, game, &InstantGame::Leave);
         });
     }
-    for (int round = 0; round < 24; ++round) {
+    // Two minutes, or ten when soaking.
+    for (int round = 0; round < (IsSoaking() ? 120 : 24); ++round) {
         // In short bursts, because a monkey that never stops tapping never arrives anywhere.
         _driver->Monkey(5);
         // A patient child: opens the present, closes the video, and otherwise waits.
