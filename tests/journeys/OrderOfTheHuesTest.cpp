@@ -10,6 +10,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/PlayOrderOfTheHues.h"
 #include "tests/journeys/SoundLog.h"
+#include "tests/journeys/WholeAppJourney.h"
 
 namespace Testing {
 namespace {
@@ -229,7 +230,11 @@ TEST_F(OrderOfTheHues, AnUnplayableRecordIsReportedAndTheChildReturned) {
     }
 }
 
-TEST_F(OrderOfTheHues, EveryRecordCanBeFinishedWhateverOrderLoadsCompleteIn) {
+/// The parameter is the seed, which chooses the hues, the rounds and the order in which loads complete.
+class OrderOfTheHuesSeeds : public OrderOfTheHues, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OrderOfTheHuesSeeds, EveryRecordCanBeFinishedWhateverOrderLoadsCompleteIn) {
+    _options.seed = GetParam();
     Start();
     App().Assets()._faults.shuffleCompletions = true;
     int played = 0;
@@ -240,15 +245,23 @@ TEST_F(OrderOfTheHues, EveryRecordCanBeFinishedWhateverOrderLoadsCompleteIn) {
         Finish(record);
         ++played;
     }
-    EXPECT_GT(played, 0);
+    EXPECT_EQ(played, 12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OrderOfTheHuesSeeds, ::testing::Range(1, IsSoaking() ? 21 : 3),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(OrderOfTheHues, CanBeFinishedAfterRandomTouches) {
     Start();
+    int completions = 0;
+    Listen(App().Scenes().LastingScene().Create("Ear"), App().Shared<ProfileChannels>().activityCompleted, *this,
+           [&](const std::string&) { ++completions; });
     Open("hues-orange");
-    _driver->Find("Button-Back")->SetActive(false);
-    _driver->Monkey(40);
+    const int won = MonkeyIn("hues-orange", HuesScene, IsSoaking() ? 600 : 40,
+                             [&] { return _driver->InState("State-Complete") || _driver->InState("State-Reward"); });
+    ASSERT_EQ(completions, won);
     Finish("hues-orange");
+    EXPECT_EQ(completions, won + 1);
 }
 
 }  // namespace

@@ -3,20 +3,19 @@
 #include "app/core/Data/DataConfigs/Records.h"
 #include "app/core/Profile/ProfileChannels.h"
 #include "app/core/Profile/ProfileData.h"
+#include "core/AudioManager/AudioConfig.h"
 #include "engine/scene/SceneTree.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/PlayOrderOfTheHues.h"
 #include "tests/journeys/PlaySortingExpress.h"
 #include "tests/journeys/SoundLog.h"
+#include "tests/journeys/WholeAppJourney.h"
 
 namespace Testing {
 namespace {
 
 using namespace TL;
 using namespace Sorting;
-
-const std::vector<std::string> Records{"sorting-red",    "sorting-blue",     "sorting-green", "sorting-purple",
-                                       "sorting-violet", "sorting-white",    "sorting-grey",  "sorting-pink",
-                                       "sorting-brown",  "sorting-deepblue", "sorting-lime"};
 
 class SortingExpressJourney : public Journey {
 protected:
@@ -139,33 +138,56 @@ TEST_F(SortingExpressJourney, LeavingInMidDragReportsNothingAndSpoilsNothing) {
 }
 
 TEST_F(SortingExpressJourney, TheTitlesTrainFallsBackWithoutASortingRecord) {
-    for (const char* leftBehind : {"", "mixing-green"}) {
+    // On a new profile, after a game of another kind, and with a record of another kind left behind.
+    const std::function<void()> beforehand[] = {
+        [] {},
+        [&] {
+            _driver->Open("hues-yellow");
+            _driver->AwaitScene(HuesScene);
+            PlayOrderOfTheHues(*_driver);
+            _driver->AwaitScene("Title");
+        },
+        [] { App().Shared<World::ActivityData>().SetAssetReference("mixing-green"); },
+    };
+    for (const auto& before : beforehand) {
         Start();
-        App().Shared<World::ActivityData>().SetAssetReference(leftBehind);
+        before();
+        std::string completed;
+        Listen(App().Scenes().LastingScene().Create("Ear"), App().Shared<ProfileChannels>().activityCompleted, *this,
+               [&](const std::string& label) { completed = label; });
         _driver->AwaitObject("Button-Train");
         _driver->Tap("Button-Train");
         _driver->AwaitScene(SceneName);
         PlaySortingExpress(*_driver);
         _driver->AwaitScene("Title");
-        EXPECT_TRUE(Completed("sorting-red"));
+        EXPECT_EQ(completed, "sorting-red");
     }
-    EXPECT_EQ(Logged("[State-LoadData]: Data Config has not been found!"), 2);
+    EXPECT_EQ(Logged("[State-LoadData]: Data Config has not been found!"), 3);
 }
 
-TEST_F(SortingExpressJourney, EveryRecordCanBeFinishedWithLoadsInAnyOrder) {
-    // Each `--gtest_repeat` under `--gtest_shuffle` plays other rounds.
-    _options.seed = 1 + (GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0);
+/// The parameter is the seed, which chooses the items, the layouts and the order in which loads complete.
+class SortingExpressSeeds : public SortingExpressJourney, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SortingExpressSeeds, EveryRecordCanBeFinishedWithLoadsInAnyOrder) {
+    _options.seed = GetParam();
     _options.size = {1024, 768};
     Start();
     App().Assets()._faults.shuffleCompletions = true;
-    for (const std::string& record : Records) {
+    int played = 0;
+    for (const std::string& record : App().Assets().List("records")) {
+        if (!record.starts_with("sorting-")) continue;
         SCOPED_TRACE(record);
+        ++played;
         Enter(record);
         PlaySortingExpress(*_driver);
         _driver->AwaitScene("Title");
         EXPECT_TRUE(Completed(record));
     }
+    EXPECT_EQ(played, 11);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SortingExpressSeeds, ::testing::Range(1, IsSoaking() ? 21 : 3),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SortingExpressJourney, NoFailedLoadStrandsTheChild) {
     const struct {
@@ -251,13 +273,32 @@ TEST_F(SortingExpressJourney, AnUnplayableRecordIsReportedAndLeft) {
     }
 }
 
+TEST_F(SortingExpressJourney, AnEndLineWithNoClipsIsReportedAndLeft) {
+    Start();
+    const std::string line = "vo/sorting/end-of-game";
+    App().Assets().Register(line, [=] {
+        return Kelvara::Audio::AudioConfig::FromJson(
+            JsonNode::FromText(R"({"group": "VO", "audioReferences": []})", line));
+    });
+    _driver->Open("sorting-red");
+    _driver->AwaitScene("Title");
+    EXPECT_TRUE(TakeErrors("audio/vo/sorting/end-of-game.json: audioReferences is empty"));
+    TakeErrors("");
+}
+
 TEST_F(SortingExpressJourney, CanBeFinishedAfterRandomTouches) {
     Start();
+    int completions = 0;
+    Listen(App().Scenes().LastingScene().Create("Ear"), App().Shared<ProfileChannels>().activityCompleted, *this,
+           [&](const std::string&) { ++completions; });
     Enter("sorting-lime");
-    _driver->Find("Button-Back")->SetActive(false);
-    _driver->Monkey(60, [&] { EXPECT_LE(std::ranges::count_if(ItemsOnPlatform(), &DraggableItem::IsCarried), 1); });
+    const int won = MonkeyIn(
+        "sorting-lime", SceneName, IsSoaking() ? 600 : 60, [&] { return _driver->InState("State-EndOfGame"); },
+        [&] { EXPECT_LE(std::ranges::count_if(ItemsOnPlatform(), &DraggableItem::IsCarried), 1); });
+    ASSERT_EQ(completions, won);
     PlaySortingExpress(*_driver);
-    EXPECT_TRUE(Completed("sorting-lime"));
+    _driver->AwaitScene("Title");
+    EXPECT_EQ(completions, won + 1);
 }
 
 }  // namespace
