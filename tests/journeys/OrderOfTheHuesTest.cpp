@@ -83,6 +83,18 @@ TEST_F(OrderOfTheHues, ThreeGrowingRoundsEndWithOneRewardAndTheLabel) {
         EXPECT_EQ(std::ranges::count(waiting, CharacterType::Violet), 1);
         EXPECT_TRUE(std::ranges::is_permutation(BlankSegments(), waiting));
         EXPECT_EQ(sounds.Requested(fmt::format("vo/hues/missing-{}", missing)), 1);
+        if (missing == 2) {
+            // A drop on the flower pot, then a second finger on the way to the right place.
+            const CharacterType hue = waiting[0];
+            _driver->Drag({HueTintling(hue), "0.5,0.95"});
+            _driver->Down(0, HueTintling(hue));
+            _driver->Down(1, "0.5,0.8");
+            _driver->Move(0, HueSegment(hue));
+            _driver->Up(1);
+            _driver->Wait(0.1f);
+            _driver->Up(0);
+            EXPECT_EQ(WaitingHues().size(), 1u);
+        }
         PlayRound();
         EXPECT_TRUE(BlankSegments().empty());
     }
@@ -98,6 +110,7 @@ TEST_F(OrderOfTheHues, ThreeGrowingRoundsEndWithOneRewardAndTheLabel) {
     EXPECT_EQ(sounds.Requested("vo/hues/drag-one"), 1);
     EXPECT_EQ(sounds.Requested("vo/hues/drag-many"), 2);
     EXPECT_EQ(sounds.Requested("sfx/fanfare"), 1);
+    EXPECT_EQ(sounds.Requested("vo/hues/fail"), 1);
 }
 
 TEST_F(OrderOfTheHues, AWrongDropGoesHomeAndANearMissCounts) {

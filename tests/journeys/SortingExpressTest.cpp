@@ -1,4 +1,5 @@
 
+#include "app/content/Game-SortingExpress/Data/SortingExpressAssets.h"
 #include "app/core/Data/ActivityData.h"
 #include "app/core/Data/DataConfigs/Records.h"
 #include "app/core/Profile/ProfileChannels.h"
@@ -47,6 +48,21 @@ TEST_F(SortingExpressJourney, IsPlayedToTheEndAndReportedOnce) {
         EXPECT_EQ(App().Scenes().FindAll<DraggableItem>().size(), count) << "the last round's load is still aboard";
         layouts.push_back(ItemsOnPlatform()[0]->GetObject().Parent()->Parent()->_name);
         EXPECT_FALSE(Completed("sorting-purple"));
+        if (count == 6) {
+            // A wrong drop, then a second finger that carries nothing while the first sorts.
+            const auto items = ItemsOnPlatform();
+            const auto* unlike = *std::ranges::find_if(
+                items, [&](const DraggableItem* each) { return &CarriageFor(*each) != &CarriageFor(*items[0]); });
+            _driver->Drag({TargetOf(*items[0]), TargetOf(CarriageFor(*unlike))});
+            _driver->Wait(0.3f);
+            EXPECT_EQ(ItemsOnPlatform().size(), count);
+            _driver->Down(0, TargetOf(*items[0]));
+            _driver->Down(1, TargetOf(*items[1]));
+            _driver->Move(0, TargetOf(CarriageFor(*items[0])));
+            _driver->Up(1);
+            _driver->Up(0);
+            EXPECT_EQ(ItemsOnPlatform().size(), count - 1);
+        }
         SortRound(*_driver);
     }
     _driver->AwaitScene("Title");
@@ -112,6 +128,10 @@ TEST_F(SortingExpressJourney, AQuickTapAfterARightDropIsNotCounted) {
     const auto items = ItemsOnPlatform();
     for (int i = 0; i < 2; ++i) {
         _driver->Drag({TargetOf(*items[i]), TargetOf(CarriageFor(*items[i]))});
+        // Contacts are looked at again only after the next touch has been dispatched: the drop must clear the claim.
+        EXPECT_FALSE(
+            App().Shared<TL::World::Game::SortingExpress::SortingExpressAssets>().itemOverCorrectCarriage.Value())
+            << "the carriage's claim outlives the drop";
         _driver->Down(0, TargetOf(*items[2]));
         _driver->Up(0);
         _driver->Wait(0.3f);
