@@ -13,6 +13,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/PlayDressingUp.h"
 #include "tests/journeys/SoundLog.h"
+#include "tests/journeys/WholeAppJourney.h"
 
 namespace Testing {
 namespace {
@@ -295,7 +296,7 @@ TEST_F(DressingUp, RandomTouchesNeverLoseOrDoubleAProp) {
     for (const char* exit : {"Button-Back", "Button-Done"}) _driver->Find(exit)->SetActive(false);
 
     int faultyFrames = 0;
-    _driver->Monkey(100, [&] { faultyFrames += !EveryPropIsInOnePlace(); });
+    _driver->Monkey(IsSoaking() ? 600 : 100, [&] { faultyFrames += !EveryPropIsInOnePlace(); });
     EXPECT_EQ(faultyFrames, 0);
     EXPECT_GT(Logged("Setting Pro:"), 2) << "hardly anything was put on";
 }

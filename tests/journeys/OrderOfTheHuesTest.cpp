@@ -10,6 +10,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/PlayOrderOfTheHues.h"
 #include "tests/journeys/SoundLog.h"
+#include "tests/journeys/WholeAppJourney.h"
 
 namespace Testing {
 namespace {
@@ -82,6 +83,18 @@ TEST_F(OrderOfTheHues, ThreeGrowingRoundsEndWithOneRewardAndTheLabel) {
         EXPECT_EQ(std::ranges::count(waiting, CharacterType::Violet), 1);
         EXPECT_TRUE(std::ranges::is_permutation(BlankSegments(), waiting));
         EXPECT_EQ(sounds.Requested(fmt::format("vo/hues/missing-{}", missing)), 1);
+        if (missing == 2) {
+            // A drop on the flower pot, then a second finger on the way to the right place.
+            const CharacterType hue = waiting[0];
+            _driver->Drag({HueTintling(hue), "0.5,0.95"});
+            _driver->Down(0, HueTintling(hue));
+            _driver->Down(1, "0.5,0.8");
+            _driver->Move(0, HueSegment(hue));
+            _driver->Up(1);
+            _driver->Wait(0.1f);
+            _driver->Up(0);
+            EXPECT_EQ(WaitingHues().size(), 1u);
+        }
         PlayRound();
         EXPECT_TRUE(BlankSegments().empty());
     }
@@ -97,6 +110,7 @@ TEST_F(OrderOfTheHues, ThreeGrowingRoundsEndWithOneRewardAndTheLabel) {
     EXPECT_EQ(sounds.Requested("vo/hues/drag-one"), 1);
     EXPECT_EQ(sounds.Requested("vo/hues/drag-many"), 2);
     EXPECT_EQ(sounds.Requested("sfx/fanfare"), 1);
+    EXPECT_EQ(sounds.Requested("vo/hues/fail"), 1);
 }
 
 TEST_F(OrderOfTheHues, AWrongDropGoesHomeAndANearMissCounts) {
@@ -229,7 +243,11 @@ TEST_F(OrderOfTheHues, AnUnplayableRecordIsReportedAndTheChildReturned) {
     }
 }
 
-TEST_F(OrderOfTheHues, EveryRecordCanBeFinishedWhateverOrderLoadsCompleteIn) {
+/// The parameter is the seed, which chooses the hues, the rounds and the order in which loads complete.
+class OrderOfTheHuesSeeds : public OrderOfTheHues, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OrderOfTheHuesSeeds, EveryRecordCanBeFinishedWhateverOrderLoadsCompleteIn) {
+    _options.seed = GetParam();
     Start();
     App().Assets()._faults.shuffleCompletions = true;
     int played = 0;
@@ -240,15 +258,23 @@ TEST_F(OrderOfTheHues, EveryRecordCanBeFinishedWhateverOrderLoadsCompleteIn) {
         Finish(record);
         ++played;
     }
-    EXPECT_GT(played, 0);
+    EXPECT_EQ(played, 12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OrderOfTheHuesSeeds, ::testing::Range(1, IsSoaking() ? 21 : 3),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(OrderOfTheHues, CanBeFinishedAfterRandomTouches) {
     Start();
+    int completions = 0;
+    Listen(App().Scenes().LastingScene().Create("Ear"), App().Shared<ProfileChannels>().activityCompleted, *this,
+           [&](const std::string&) { ++completions; });
     Open("hues-orange");
-    _driver->Find("Button-Back")->SetActive(false);
-    _driver->Monkey(40);
+    const int won = MonkeyIn("hues-orange", HuesScene, IsSoaking() ? 600 : 40,
+                             [&] { return _driver->InState("State-Complete") || _driver->InState("State-Reward"); });
+    ASSERT_EQ(completions, won);
     Finish("hues-orange");
+    EXPECT_EQ(completions, won + 1);
 }
 
 }  // namespace

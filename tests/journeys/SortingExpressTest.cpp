@@ -1,22 +1,22 @@
 
+#include "app/content/Game-SortingExpress/Data/SortingExpressAssets.h"
 #include "app/core/Data/ActivityData.h"
 #include "app/core/Data/DataConfigs/Records.h"
 #include "app/core/Profile/ProfileChannels.h"
 #include "app/core/Profile/ProfileData.h"
+#include "core/AudioManager/AudioConfig.h"
 #include "engine/scene/SceneTree.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/PlayOrderOfTheHues.h"
 #include "tests/journeys/PlaySortingExpress.h"
 #include "tests/journeys/SoundLog.h"
+#include "tests/journeys/WholeAppJourney.h"
 
 namespace Testing {
 namespace {
 
 using namespace TL;
 using namespace Sorting;
-
-const std::vector<std::string> Records{"sorting-red",    "sorting-blue",     "sorting-green", "sorting-purple",
-                                       "sorting-violet", "sorting-white",    "sorting-grey",  "sorting-pink",
-                                       "sorting-brown",  "sorting-deepblue", "sorting-lime"};
 
 class SortingExpressJourney : public Journey {
 protected:
@@ -48,6 +48,21 @@ TEST_F(SortingExpressJourney, IsPlayedToTheEndAndReportedOnce) {
         EXPECT_EQ(App().Scenes().FindAll<DraggableItem>().size(), count) << "the last round's load is still aboard";
         layouts.push_back(ItemsOnPlatform()[0]->GetObject().Parent()->Parent()->_name);
         EXPECT_FALSE(Completed("sorting-purple"));
+        if (count == 6) {
+            // A wrong drop, then a second finger that carries nothing while the first sorts.
+            const auto items = ItemsOnPlatform();
+            const auto* unlike = *std::ranges::find_if(
+                items, [&](const DraggableItem* each) { return &CarriageFor(*each) != &CarriageFor(*items[0]); });
+            _driver->Drag({TargetOf(*items[0]), TargetOf(CarriageFor(*unlike))});
+            _driver->Wait(0.3f);
+            EXPECT_EQ(ItemsOnPlatform().size(), count);
+            _driver->Down(0, TargetOf(*items[0]));
+            _driver->Down(1, TargetOf(*items[1]));
+            _driver->Move(0, TargetOf(CarriageFor(*items[0])));
+            _driver->Up(1);
+            _driver->Up(0);
+            EXPECT_EQ(ItemsOnPlatform().size(), count - 1);
+        }
         SortRound(*_driver);
     }
     _driver->AwaitScene("Title");
@@ -113,6 +128,10 @@ TEST_F(SortingExpressJourney, AQuickTapAfterARightDropIsNotCounted) {
     const auto items = ItemsOnPlatform();
     for (int i = 0; i < 2; ++i) {
         _driver->Drag({TargetOf(*items[i]), TargetOf(CarriageFor(*items[i]))});
+        // Contacts are looked at again only after the next touch has been dispatched: the drop must clear the claim.
+        EXPECT_FALSE(
+            App().Shared<TL::World::Game::SortingExpress::SortingExpressAssets>().itemOverCorrectCarriage.Value())
+            << "the carriage's claim outlives the drop";
         _driver->Down(0, TargetOf(*items[2]));
         _driver->Up(0);
         _driver->Wait(0.3f);
@@ -139,33 +158,56 @@ TEST_F(SortingExpressJourney, LeavingInMidDragReportsNothingAndSpoilsNothing) {
 }
 
 TEST_F(SortingExpressJourney, TheTitlesTrainFallsBackWithoutASortingRecord) {
-    for (const char* leftBehind : {"", "mixing-green"}) {
+    // On a new profile, after a game of another kind, and with a record of another kind left behind.
+    const std::function<void()> beforehand[] = {
+        [] {},
+        [&] {
+            _driver->Open("hues-yellow");
+            _driver->AwaitScene(HuesScene);
+            PlayOrderOfTheHues(*_driver);
+            _driver->AwaitScene("Title");
+        },
+        [] { App().Shared<World::ActivityData>().SetAssetReference("mixing-green"); },
+    };
+    for (const auto& before : beforehand) {
         Start();
-        App().Shared<World::ActivityData>().SetAssetReference(leftBehind);
+        before();
+        std::string completed;
+        Listen(App().Scenes().LastingScene().Create("Ear"), App().Shared<ProfileChannels>().activityCompleted, *this,
+               [&](const std::string& label) { completed = label; });
         _driver->AwaitObject("Button-Train");
         _driver->Tap("Button-Train");
         _driver->AwaitScene(SceneName);
         PlaySortingExpress(*_driver);
         _driver->AwaitScene("Title");
-        EXPECT_TRUE(Completed("sorting-red"));
+        EXPECT_EQ(completed, "sorting-red");
     }
-    EXPECT_EQ(Logged("[State-LoadData]: Data Config has not been found!"), 2);
+    EXPECT_EQ(Logged("[State-LoadData]: Data Config has not been found!"), 3);
 }
 
-TEST_F(SortingExpressJourney, EveryRecordCanBeFinishedWithLoadsInAnyOrder) {
-    // Each `--gtest_repeat` under `--gtest_shuffle` plays other rounds.
-    _options.seed = 1 + (GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0);
+/// The parameter is the seed, which chooses the items, the layouts and the order in which loads complete.
+class SortingExpressSeeds : public SortingExpressJourney, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SortingExpressSeeds, EveryRecordCanBeFinishedWithLoadsInAnyOrder) {
+    _options.seed = GetParam();
     _options.size = {1024, 768};
     Start();
     App().Assets()._faults.shuffleCompletions = true;
-    for (const std::string& record : Records) {
+    int played = 0;
+    for (const std::string& record : App().Assets().List("records")) {
+        if (!record.starts_with("sorting-")) continue;
         SCOPED_TRACE(record);
+        ++played;
         Enter(record);
         PlaySortingExpress(*_driver);
         _driver->AwaitScene("Title");
         EXPECT_TRUE(Completed(record));
     }
+    EXPECT_EQ(played, 11);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SortingExpressSeeds, ::testing::Range(1, IsSoaking() ? 21 : 3),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SortingExpressJourney, NoFailedLoadStrandsTheChild) {
     const struct {
@@ -251,13 +293,32 @@ TEST_F(SortingExpressJourney, AnUnplayableRecordIsReportedAndLeft) {
     }
 }
 
+TEST_F(SortingExpressJourney, AnEndLineWithNoClipsIsReportedAndLeft) {
+    Start();
+    const std::string line = "vo/sorting/end-of-game";
+    App().Assets().Register(line, [=] {
+        return Kelvara::Audio::AudioConfig::FromJson(
+            JsonNode::FromText(R"({"group": "VO", "audioReferences": []})", line));
+    });
+    _driver->Open("sorting-red");
+    _driver->AwaitScene("Title");
+    EXPECT_TRUE(TakeErrors("audio/vo/sorting/end-of-game.json: audioReferences is empty"));
+    TakeErrors("");
+}
+
 TEST_F(SortingExpressJourney, CanBeFinishedAfterRandomTouches) {
     Start();
+    int completions = 0;
+    Listen(App().Scenes().LastingScene().Create("Ear"), App().Shared<ProfileChannels>().activityCompleted, *this,
+           [&](const std::string&) { ++completions; });
     Enter("sorting-lime");
-    _driver->Find("Button-Back")->SetActive(false);
-    _driver->Monkey(60, [&] { EXPECT_LE(std::ranges::count_if(ItemsOnPlatform(), &DraggableItem::IsCarried), 1); });
+    const int won = MonkeyIn(
+        "sorting-lime", SceneName, IsSoaking() ? 600 : 60, [&] { return _driver->InState("State-EndOfGame"); },
+        [&] { EXPECT_LE(std::ranges::count_if(ItemsOnPlatform(), &DraggableItem::IsCarried), 1); });
+    ASSERT_EQ(completions, won);
     PlaySortingExpress(*_driver);
-    EXPECT_TRUE(Completed("sorting-lime"));
+    _driver->AwaitScene("Title");
+    EXPECT_EQ(completions, won + 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace Testing {
 
-/// Set by `scripts/soak`: the monkey and the fault sweep then run at their full length.
+/// Set by `scripts/soak`: the monkeys, the fault sweep and the seeds of the records then run at their full length.
 bool IsSoaking();
 
 /// A journey that goes by what is on screen, so that it can carry on from wherever the app has got to.

@@ -2,8 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <span>
-
 #include "app/core/Character/CharacterPropController.h"
 #include "app/core/Character/Tintling.h"
 #include "core/LipSync/LipSyncController.h"
@@ -196,7 +194,7 @@ void DrawMouths(const std::filesystem::path& folder) {
     DrawSheet(folder / "mouths.png", 10, 60, cells);
 }
 
-/// Every prop, worn walking left, standing and walking right; then a whole outfit on the move.
+/// Every prop, worn walking left, standing and walking right; then a whole outfit through every clip.
 void DrawProps(const std::filesystem::path& folder) {
     std::vector<std::string> ids;
     {
@@ -214,9 +212,7 @@ void DrawProps(const std::filesystem::path& folder) {
     }
     const std::vector<std::string> outfit{"top-hat",  "round-glasses", "curly-moustache", "spotty-bow-tie",
                                           "bow-wand", "dancing-scarf", "armband",         "shoe-bow"};
-    const auto clips = Clips();
-    for (const Clip& clip : std::span(clips.data(), 6))
-        cells.push_back({NthColour(cells.size()), clip.action, clip.highlight, outfit});
+    for (const Clip& clip : Clips()) cells.push_back({NthColour(cells.size()), clip.action, clip.highlight, outfit});
     DrawSheet(folder / "props.png", 12, 64, cells);
 }
 
