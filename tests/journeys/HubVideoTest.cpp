@@ -35,6 +35,8 @@ TEST_F(HubVideoJourney, PlaysClosesItselfUnlocksTheSillyThingsAndBringsTheMusicB
 
 TEST_F(HubVideoJourney, CanBeClosedAtAnyMomentAndOpenedAgain) {
     StartOn(CharacterType::Red);
+    const Ref<Object> star = Place("video-song-colours")._itemDisplay->_newContentStar;
+    EXPECT_TRUE(star->IsActive());
     for (const float after : {0.f, 2.f}) {
         _driver->Visit("Place-VideoSong");
         _driver->Await("the close button", [&] { return _driver->TakesTaps("Button-Close"); });
@@ -49,6 +51,7 @@ TEST_F(HubVideoJourney, CanBeClosedAtAnyMomentAndOpenedAgain) {
         _driver->Wait(1);
         EXPECT_FALSE(Player().isPlaying());
         EXPECT_TRUE(SoundLog::IsPlaying("music/hub"));
+        EXPECT_FALSE(star->IsActive());
         ExpectToWalk();
     }
 }

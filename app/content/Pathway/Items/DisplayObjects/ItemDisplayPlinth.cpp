@@ -43,6 +43,8 @@ void ItemDisplayPlinth::Interaction() {
     TweenScale(GetObject(), GetObject()._scale * 1.1f, 0.3f).SetEase(Ease::OutSine).PingPong(1);
     if (!_completed) ColourMagic(false);
     _completed = true;
+    // A video plays over the hub, so no new visit would take the star away once it has been seen.
+    if (_newContentStar) _newContentStar->SetActive(false);
 }
 
 void ItemDisplayPlinth::ColourMagic(bool instant) {
