@@ -9,6 +9,8 @@ namespace {
 
 /// Anything fainter rounds to nothing on the screen.
 constexpr float FaintestAlpha = 0.5f / 255;
+/// How many later batches triangles may go back past to join an earlier one.
+constexpr std::size_t FarthestBack = 48;
 
 /// The sharper of the two mipmaps nearest to the size at which the triangles are shown. Where they are stretched
 /// unevenly, as a nine-slice is, the largest decides.
@@ -33,7 +35,9 @@ int MipmapFor(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 pixelSize
 void Batcher::Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize) {
     _pixelSize = pixelSize;
     _batches.clear();
-    _vertices.clear();
+    _boxes.clear();
+    _runs.clear();
+    _added.clear();
     _shapes.clear();
     // Batches point at the shapes, which therefore must not move.
     const auto namesMask = [](const DrawOrder::Item& item) { return bool(item.renderer->_mask); };
@@ -46,6 +50,31 @@ void Batcher::Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize) {
         if (_tint.a < FaintestAlpha || glm::determinant(item.inherited.world) == 0) continue;
         _state = {.material = renderer._material.get(), .clipMin = view.min, .clipMax = view.max};
         if (ApplyMasks(order, item)) renderer.Draw(*this, item.inherited.world);
+    }
+    Gather();
+}
+
+std::size_t Batcher::BatchFor(const Rect& box) {
+    // Triangles that overlap nothing drawn since an earlier batch of the same state look the same drawn with it.
+    const std::size_t stop = _batches.size() > FarthestBack ? _batches.size() - FarthestBack : 0;
+    for (std::size_t i = _batches.size(); i-- > stop;) {
+        if (_batches[i].state == _state) return i;
+        if (_boxes[i].Intersects(box)) break;
+    }
+    _batches.push_back({_state, 0, 0});
+    _boxes.push_back(box);
+    return _batches.size() - 1;
+}
+
+void Batcher::Gather() {
+    for (std::size_t i = 0, first = 0; i < _batches.size(); first += _batches[i++].count) _batches[i].first = first;
+    _vertices.resize(_added.size());
+    _filled.assign(_batches.size(), 0);
+    for (const Run& run : _runs) {
+        const auto from = _added.begin() + std::ptrdiff_t(run.first);
+        std::copy(from, from + std::ptrdiff_t(run.count),
+                  _vertices.begin() + std::ptrdiff_t(_batches[run.batch].first + _filled[run.batch]));
+        _filled[run.batch] += run.count;
     }
 }
 
@@ -88,12 +117,12 @@ void Batcher::ClipTo(const MaskShape& shape) {
 }
 
 void Batcher::AddTriangles(std::span<const Vertex> vertices, const Matrix& transform, const Texture* texture) {
-    const std::size_t first = _vertices.size(), count = vertices.size() / 3 * 3;
+    const std::size_t first = _added.size(), count = vertices.size() / 3 * 3;
     constexpr float far = std::numeric_limits<float>::max();
     Rect box{Vec2(far), Vec2(-far)};
     float strongestAlpha = 0, faintestAlpha = 1;
     for (const Vertex& given : vertices.first(count)) {
-        Vertex& vertex = _vertices.emplace_back(given);
+        Vertex& vertex = _added.emplace_back(given);
         vertex.position = TransformPoint(transform, given.position);
         vertex.color = given.color * _tint;
         box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
@@ -101,15 +130,21 @@ void Batcher::AddTriangles(std::span<const Vertex> vertices, const Matrix& trans
         faintestAlpha = std::min(faintestAlpha, vertex.color.a);
     }
     if (strongestAlpha < FaintestAlpha || !box.Intersects({_state.clipMin, _state.clipMax})) {
-        _vertices.resize(first);
+        _added.resize(first);
         return;
     }
 
     _state.texture = texture;
-    _state.mipmap = texture ? MipmapFor(std::span(_vertices).subspan(first), texture->Size(), _pixelSize) : 0;
+    _state.mipmap = texture ? MipmapFor(std::span(_added).subspan(first), texture->Size(), _pixelSize) : 0;
     _state.isFullStrength = faintestAlpha == 1;
-    if (_batches.empty() || _batches.back().state != _state) _batches.push_back({_state, first, 0});
-    _batches.back().count += count;
+    const std::size_t batch = BatchFor(box);
+    _batches[batch].count += count;
+    _boxes[batch] = {glm::min(_boxes[batch].min, box.min), glm::max(_boxes[batch].max, box.max)};
+    if (!_runs.empty() && _runs.back().batch == batch && _runs.back().first + _runs.back().count == first) {
+        _runs.back().count += count;
+    } else {
+        _runs.push_back({batch, first, count});
+    }
 }
 
 }  // namespace Engine

@@ -28,8 +28,23 @@ private:
     const MaskShape& ShapeOf(const SpriteMask& mask);
     void ClipTo(const MaskShape& shape);
 
+    /// Where a batch can take more triangles: they may go back past later batches that do not overlap them.
+    std::size_t BatchFor(const Rect& box);
+    /// Puts each batch's triangles together, in the order of the batches.
+    void Gather();
+
+    /// Triangles that went into one batch together, in `_added`.
+    struct Run {
+        std::size_t batch = 0, first = 0, count = 0;
+    };
+
     std::vector<Batch> _batches;
-    std::vector<Vertex> _vertices;
+    /// Around each batch's triangles.
+    std::vector<Rect> _boxes;
+    std::vector<Run> _runs;
+    std::vector<Vertex> _added, _vertices;
+    /// How much of each batch `Gather` has filled.
+    std::vector<std::size_t> _filled;
     /// Those of `DrawOrder::Masks` first, then of the masks that renderers name.
     std::vector<std::pair<const SpriteMask*, MaskShape>> _shapes;
     Vec2 _pixelSize{0, 0};

@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/render/Batcher.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/PixelTest.h"
 
@@ -100,6 +101,27 @@ TEST_F(RendererTest, ANineSliceMaskInsideAnotherMaskIsLimitedByBoth) {
     EXPECT_TRUE(Matches(Shown({4.5f, 0.8f}), Red));
     EXPECT_TRUE(Matches(At({5.2f, 0}), Black));
     EXPECT_TRUE(Matches(At({0, 1.2f}), Black));
+}
+
+TEST_F(RendererTest, APictureJoinsAnEarlierDrawOfItsTextureOnlyOverWhatItDoesNotCover) {
+    auto& under = AddSquare(_scene->Root(), Red, 0);
+    auto& between = AddSquare(_scene->Root(), Green, 1);
+    auto& over = AddSquare(_scene->Root(), Blue, 2);
+    over._sprite = under._sprite;
+    const auto batches = [this] {
+        DrawOrder order;
+        order.Collect(_camera);
+        Batcher batcher;
+        batcher.Build(order, _camera->View(), Vec2(0.1f));
+        return batcher.Batches().size();
+    };
+    for (const float x : {-6.f, 0.f, 6.f}) {
+        between.GetObject()._position.x = 1;
+        over.GetObject()._position.x = x;
+        EXPECT_EQ(batches(), x == 0 ? 3u : 2u) << x;
+        EXPECT_TRUE(Matches(Shown({x, 0}), Blue)) << x;
+        EXPECT_TRUE(Matches(At({x == 0 ? 2.5f : 1, 0}), Green)) << x;
+    }
 }
 
 TEST_F(RendererTest, AdjoiningBandsShowNoSeamWhenShrunk) {
