@@ -35,7 +35,7 @@ int MipmapFor(std::span<const Vertex> vertices, Vec2 textureSize, Vec2 pixelSize
 void Batcher::Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize) {
     _pixelSize = pixelSize;
     _batches.clear();
-    _boxes.clear();
+    _lastRuns.clear();
     _runs.clear();
     _added.clear();
     _shapes.clear();
@@ -56,13 +56,19 @@ void Batcher::Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize) {
 
 std::size_t Batcher::BatchFor(const Rect& box) {
     // Triangles that overlap nothing drawn since an earlier batch of the same state look the same drawn with it.
+    const auto overlaps = [&](std::size_t batch) {
+        for (std::size_t run = _lastRuns[batch]; run != NoRun; run = _runs[run].previous) {
+            if (_runs[run].box.Intersects(box)) return true;
+        }
+        return false;
+    };
     const std::size_t stop = _batches.size() > FarthestBack ? _batches.size() - FarthestBack : 0;
     for (std::size_t i = _batches.size(); i-- > stop;) {
         if (_batches[i].state == _state) return i;
-        if (_boxes[i].Intersects(box)) break;
+        if (overlaps(i)) break;
     }
     _batches.push_back({_state, 0, 0});
-    _boxes.push_back(box);
+    _lastRuns.push_back(NoRun);
     return _batches.size() - 1;
 }
 
@@ -139,11 +145,13 @@ void Batcher::AddTriangles(std::span<const Vertex> vertices, const Matrix& trans
     _state.isFullStrength = faintestAlpha == 1;
     const std::size_t batch = BatchFor(box);
     _batches[batch].count += count;
-    _boxes[batch] = {glm::min(_boxes[batch].min, box.min), glm::max(_boxes[batch].max, box.max)};
-    if (!_runs.empty() && _runs.back().batch == batch && _runs.back().first + _runs.back().count == first) {
-        _runs.back().count += count;
+    if (!_runs.empty() && _lastRuns[batch] == _runs.size() - 1 && _runs.back().first + _runs.back().count == first) {
+        Run& run = _runs.back();
+        run.count += count;
+        run.box = {glm::min(run.box.min, box.min), glm::max(run.box.max, box.max)};
     } else {
-        _runs.push_back({batch, first, count});
+        _runs.push_back({batch, first, count, box, _lastRuns[batch]});
+        _lastRuns[batch] = _runs.size() - 1;
     }
 }
 

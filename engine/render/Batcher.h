@@ -33,14 +33,18 @@ private:
     /// Puts each batch's triangles together, in the order of the batches.
     void Gather();
 
+    static constexpr std::size_t NoRun = -1;
     /// Triangles that went into one batch together, in `_added`.
     struct Run {
         std::size_t batch = 0, first = 0, count = 0;
+        Rect box;
+        /// The batch's run before this one.
+        std::size_t previous = NoRun;
     };
 
     std::vector<Batch> _batches;
-    /// Around each batch's triangles.
-    std::vector<Rect> _boxes;
+    /// Of each batch.
+    std::vector<std::size_t> _lastRuns;
     std::vector<Run> _runs;
     std::vector<Vertex> _added, _vertices;
     /// How much of each batch `Gather` has filled.
