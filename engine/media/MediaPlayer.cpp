@@ -51,6 +51,8 @@ struct MediaPlayer::Media {
     /// Due, but not yet in the texture.
     FramePtr frame;
     PictureConverter converter;
+    /// What the last picture shown took the place of, whose memory the next one reuses.
+    Texels picture;
     std::unique_ptr<Texture> texture;
 };
 
@@ -124,12 +126,9 @@ void MediaPlayer::SetMuted(bool muted) {
 const Texture* MediaPlayer::Picture() {
     if (!_media) return nullptr;
     if (const FramePtr frame = std::move(_media->frame)) {
-        const Bitmap& picture = _media->converter.Convert(*frame);
-        if (_media->texture) {
-            _media->texture->SetPixels(picture);
-        } else {
-            _media->texture = std::make_unique<Texture>(picture);
-        }
+        _media->converter.Convert(*frame, _media->picture);
+        if (!_media->texture) _media->texture = std::make_unique<Texture>(Bitmap());
+        _media->texture->SwapPixels(_media->picture);
     }
     return _media->texture.get();
 }

@@ -18,14 +18,20 @@ Vec2i SizeToShow(const AVFrame& frame) {
 
 }  // namespace
 
-const Bitmap& PictureConverter::Convert(const AVFrame& frame) {
+void PictureConverter::Convert(const AVFrame& frame, Texels& picture) {
     const Vec2i size = SizeToShow(frame);
-    if (_picture.Size() != size) _picture = Bitmap(size, Color::Black());
-
     _scaler.reset(FFmpeg().sws_getCachedContext(_scaler.release(), frame.width, frame.height,
                                                 AVPixelFormat(frame.format), size.x, size.y, AV_PIX_FMT_RGBA,
                                                 SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!_scaler) return _picture;
+    const int stride = size.x * 4;
+    picture.size = size;
+    picture.bytes.resize(std::size_t(stride) * std::size_t(size.y));
+    picture.isOpaque = true;
+    if (!_scaler) {
+        // Black.
+        for (std::size_t i = 0; i < picture.bytes.size(); ++i) picture.bytes[i] = i % 4 == 3 ? 255 : 0;
+        return;
+    }
 
     // The scaler does not read the colour matrix and range from the frame by itself.
     constexpr int unchanged = 1 << 16;
@@ -34,10 +40,10 @@ const Bitmap& PictureConverter::Convert(const AVFrame& frame) {
     FFmpeg().sws_setColorspaceDetails(_scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0,
                                       unchanged, unchanged);
 
-    std::uint8_t* const planes[4] = {_picture.Data()};
-    const int strides[4] = {size.x * 4};
+    // Texels run from the bottom row up, so the rows are written from the last one back.
+    std::uint8_t* const planes[4] = {picture.bytes.data() + std::ptrdiff_t(stride) * (size.y - 1)};
+    const int strides[4] = {-stride};
     FFmpeg().sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
-    return _picture;
 }
 
 }  // namespace Engine

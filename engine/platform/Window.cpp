@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -88,7 +89,10 @@ void Window::Close() {
 }
 
 void Window::Present() {
-    if (_window) SDL_GL_SwapWindow(_window);
+    if (!_window) return;
+    // Swapping a window that nobody can see hands nothing to the driver, which would then keep every frame's draws.
+    glFlush();
+    SDL_GL_SwapWindow(_window);
 }
 
 bool Window::PollEvents(Input& input) {

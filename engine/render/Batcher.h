@@ -28,8 +28,45 @@ private:
     const MaskShape& ShapeOf(const SpriteMask& mask);
     void ClipTo(const MaskShape& shape);
 
+    /// Where a batch can take more triangles: they may go back past later batches that do not overlap them.
+    std::size_t BatchFor(const DrawState& state, const Rect& box);
+    /// Puts each batch's triangles together, in the order of the batches.
+    void Gather();
+
+    /// The triangles of one call to `AddTriangles`, in `_added`.
+    struct Piece {
+        DrawState state;
+        Rect box;
+        std::size_t first = 0, count = 0;
+        /// An opaque rectangle over all of its box.
+        bool covers = false;
+        bool isHidden = false;
+    };
+
+    /// Leaves out the pieces that later ones hide entirely.
+    void Cull();
+    /// Puts a piece in a batch.
+    void Place(const Piece& piece);
+
+    static constexpr std::size_t NoRun = -1;
+    /// Triangles that went into one batch together, in `_added`.
+    struct Run {
+        std::size_t batch = 0, first = 0, count = 0;
+        Rect box;
+        /// The batch's run before this one.
+        std::size_t previous = NoRun;
+    };
+
+    std::vector<Piece> _pieces;
+    /// What the pieces that `Cull` has passed cover.
+    std::vector<Rect> _covered;
     std::vector<Batch> _batches;
-    std::vector<Vertex> _vertices;
+    /// Of each batch.
+    std::vector<std::size_t> _lastRuns;
+    std::vector<Run> _runs;
+    std::vector<Vertex> _added, _vertices;
+    /// How much of each batch `Gather` has filled.
+    std::vector<std::size_t> _filled;
     /// Those of `DrawOrder::Masks` first, then of the masks that renderers name.
     std::vector<std::pair<const SpriteMask*, MaskShape>> _shapes;
     Vec2 _pixelSize{0, 0};

@@ -31,6 +31,14 @@ void Texture::SetPixels(const Bitmap& picture) {
     _storage->_wantsMipmaps = false;
 }
 
+void Texture::SwapPixels(Texels& picture) {
+    _size = picture.size;
+    _storage->_job.reset();
+    std::swap(_storage->_picture, picture);
+    _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
+    _storage->_wantsMipmaps = false;
+}
+
 void RenderTexture::Clear(Color color) {
     Storage& storage = GetStorage();
     if (!storage.IsOnGpu()) {

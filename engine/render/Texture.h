@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+struct Texels;
+
 /// A picture on the GPU, in premultiplied alpha, with (0, 0) at its bottom left corner. It costs no OpenGL until it
 /// is first drawn with.
 class Texture : public DataAsset {
@@ -26,6 +28,9 @@ public:
     Vec2i Size() const { return _size; }
     /// Replaces the picture, and the size with it.
     void SetPixels(const Bitmap& picture);
+    /// The same, taking the texels that are given and handing back the memory of the last ones, as a video does in
+    /// every frame.
+    void SwapPixels(Texels& picture);
 
     /// The OpenGL side, for the renderer.
     struct Storage;

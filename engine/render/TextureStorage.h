@@ -20,6 +20,11 @@ struct Texture::Storage {
     bool IsOnGpu() const { return _name != 0; }
     /// Whether what was last uploaded has no transparency, and cannot have been drawn into since.
     bool IsOpaque() const { return _isOpaque && _framebuffer == 0; }
+    /// The same, of what it will show when it is next drawn.
+    bool WillBeOpaque() const {
+        if (_job || _fill || _framebuffer != 0) return false;
+        return _picture.bytes.empty() ? _isOpaque : _picture.isOpaque;
+    }
 
     /// Waiting: a file.
     std::shared_ptr<DecodeJob> _job;

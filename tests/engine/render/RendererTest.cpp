@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/render/Batcher.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/PixelTest.h"
 
@@ -100,6 +101,60 @@ TEST_F(RendererTest, ANineSliceMaskInsideAnotherMaskIsLimitedByBoth) {
     EXPECT_TRUE(Matches(Shown({4.5f, 0.8f}), Red));
     EXPECT_TRUE(Matches(At({5.2f, 0}), Black));
     EXPECT_TRUE(Matches(At({0, 1.2f}), Black));
+}
+
+TEST_F(RendererTest, APictureJoinsAnEarlierDrawOfItsTextureOnlyOverWhatItDoesNotCover) {
+    auto& under = AddSquare(_scene->Root(), Red, 0);
+    auto& between = AddSquare(_scene->Root(), Green, 1);
+    auto& over = AddSquare(_scene->Root(), Blue, 2);
+    over._sprite = under._sprite;
+    const auto batches = [this] {
+        DrawOrder order;
+        order.Collect(_camera);
+        Batcher batcher;
+        batcher.Build(order, _camera->View(), Vec2(0.1f));
+        return batcher.Batches().size();
+    };
+    between.GetObject()._position.x = 1;
+    for (const float x : {-6.f, 0.5f, 6.f}) {
+        over.GetObject()._position.x = x;
+        EXPECT_EQ(batches(), x == 0.5f ? 3u : 2u) << x;
+        EXPECT_TRUE(Matches(Shown({x, 0}), Blue)) << x;
+        EXPECT_TRUE(Matches(At({x == 0.5f ? 2.75f : 1, 0}), Green)) << x;
+    }
+}
+
+TEST_F(RendererTest, WhatAnOpaqueRectangleHidesWhollyIsNotDrawn) {
+    AddSquare(_scene->Root(), Red, 0, 2);
+    auto& cover = AddSquare(_scene->Root(), Green, 1, 6);
+    auto& partly = AddSquare(_scene->Root(), Blue, 0, 2);
+    partly.GetObject()._position.x = 3;
+    const auto batches = [this] {
+        Shoot();
+        DrawOrder order;
+        order.Collect(_camera);
+        Batcher batcher;
+        batcher.Build(order, _camera->View(), Vec2(0.1f));
+        return batcher.Batches().size();
+    };
+    EXPECT_EQ(batches(), 2u);
+    EXPECT_TRUE(Matches(At({0, 0}), Green));
+    EXPECT_TRUE(Matches(At({3.5f, 0}), Blue));
+    // Seen through, turned or cut from a picture with holes, it hides nothing.
+    for (const auto& change : std::initializer_list<std::function<void(bool)>>{
+             [&](bool on) { cover._color.a = on ? 0.5f : 1; },
+             [&](bool on) { cover.GetObject()._rotation = on ? 20.f : 0.f; },
+             [&](bool on) {
+                 Bitmap picture({2, 2}, White);
+                 picture.SetPixel(0, 0, Color::Clear());
+                 cover._sprite = Sprite::FromTexture(std::make_shared<Texture>(on ? picture : Bitmap({1, 1}, White)),
+                                                     on ? 2.f / 6 : 1.f / 6);
+             }}) {
+        change(true);
+        EXPECT_EQ(batches(), 3u);
+        change(false);
+    }
+    EXPECT_EQ(batches(), 2u);
 }
 
 TEST_F(RendererTest, AdjoiningBandsShowNoSeamWhenShrunk) {
