@@ -147,6 +147,7 @@ void Application::RunFrame() {
     const bool rasterise = _drawing && !_window->IsMinimised();
     _graphics->RenderFrame(rasterise);
     if (rasterise) _window->Present();
+    _graphics->UploadTextures();
 
     _scheduler->RunRoutines(Wait::Phase::EndOfFrame);
     _sceneTree->RunDestruction();

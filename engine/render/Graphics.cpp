@@ -105,13 +105,24 @@ void Graphics::RegisterAssets(AssetLibrary& library) {
                            [](const std::filesystem::path& file) { return std::make_shared<Font>(file); });
 }
 
+std::uint64_t Graphics::TexturesPrepared() const {
+    return _device->PreparedSoFar();
+}
+
 bool Graphics::IsPreparingTextures() const {
     return _device->IsPreparing();
 }
 
+bool Graphics::AwaitTextures(std::uint64_t since) {
+    return _device->AwaitPrepared(since);
+}
+
 void Graphics::RenderFrame(bool rasterise) {
-    _device->UploadPrepared();
     RenderCameras(*_device, {.screen = rasterise, .textures = true}, &_beginCameraRendering);
+}
+
+void Graphics::UploadTextures() {
+    _device->UploadPrepared();
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/PixelTest.h"
 
@@ -128,6 +129,25 @@ TEST_F(RendererTest, LayersOfADrawingAreTrimmedYetLieWhereTheyWereDrawn) {
     EXPECT_TRUE(Matches(Shown({0, 0.7f}), Red)) << "No other layer shows in it";
     EXPECT_TRUE(Matches(At({0, 1.8f}), Black));
     while (_app->GetGraphics().IsPreparingTextures()) RunFrames();
+}
+
+TEST_F(RendererTest, ALoadingSceneAwaitsOnlyItsOwnTexturesAndTheyGoUpFirst) {
+    _app->SetDrawing(true);
+    _camera->GetObject().SetActive(false);
+    Graphics& graphics = _app->GetGraphics();
+    const auto art = _app->AssetFolder() / "art/loading";
+    const auto older = std::make_shared<Texture>(art / "shadow.png", Vec2i(4, 4));
+    const std::uint64_t since = graphics.TexturesPrepared();
+    const auto newer = std::make_shared<Texture>(art / "drop/tint.png", Vec2i(4, 4));
+    for (const auto& texture : {older, newer}) texture->GetStorage()._job->Finish();
+
+    EXPECT_FALSE(graphics.AwaitTextures(since));
+    RunFrames();
+    EXPECT_TRUE(graphics.AwaitTextures(since));
+    EXPECT_TRUE(graphics.IsPreparingTextures()) << "With nothing shown, what is not awaited waits";
+    _camera->GetObject().SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(graphics.IsPreparingTextures());
 }
 
 TEST_F(RendererTest, WhatIsMissingIsLoggedAndTheRestIsDrawn) {
