@@ -156,7 +156,9 @@ void Application::RunFrame() {
 void Application::AdvanceClock() {
     const auto previous = std::exchange(_state->frameStart, Clock::now());
     const float elapsed = std::chrono::duration<float>(_state->frameStart - previous).count();
-    _deltaTime = _options.headless ? UsualFrame : std::min(elapsed, LongestFrame);
+    // While nothing is shown, as when the window opens and the first pictures go up, a long frame is a usual one, so
+    // that what begins in it begins as it would have at the pace of a display.
+    _deltaTime = _options.headless ? UsualFrame : std::min(elapsed, Camera::Main() ? LongestFrame : UsualFrame);
     _time += _deltaTime;
     ++_frameNumber;
 }

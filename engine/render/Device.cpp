@@ -81,16 +81,15 @@ void Graphics::Device::PrepareInBackground(const Texture& texture) {
 
 void Graphics::Device::UploadPrepared() {
     std::erase_if(_preparing, [](const Preparing& preparing) { return !IsWaitingForFile(preparing.texture); });
-    // Until a camera shows something, no frame is held up but by what a loading scene awaits, so that goes up alone.
-    const std::uint64_t hurriedFrom = Camera::Main() ? NoneAwaited : _awaitedFrom;
-    _awaitedFrom = NoneAwaited;
+    // Until a camera shows something, no frame is held up but by what a loading scene awaits: that alone goes up, as
+    // fast as it is decoded, and the window opens for it.
+    const bool isShowing = Camera::Main() != nullptr;
+    const std::uint64_t awaitedFrom = std::exchange(_awaitedFrom, NoneAwaited);
     const auto deadline = std::chrono::steady_clock::now() + UploadTimePerFrame;
     // The newest first, since they are the loading scene's.
     for (auto preparing = _preparing.rbegin(); preparing != _preparing.rend(); ++preparing) {
-        if (preparing->number < hurriedFrom &&
-            (hurriedFrom != NoneAwaited || std::chrono::steady_clock::now() >= deadline)) {
-            break;
-        }
+        const bool isHurried = !isShowing && preparing->number >= awaitedFrom;
+        if (!isHurried && (!isShowing || std::chrono::steady_clock::now() >= deadline)) break;
         Texture::Storage& storage = preparing->texture->GetStorage();
         if (storage._job->IsFinished()) storage.Bind();
     }
@@ -99,7 +98,13 @@ void Graphics::Device::UploadPrepared() {
 bool Graphics::Device::AwaitPrepared(std::uint64_t since) {
     if (!IsPreparing(since)) return true;
     _awaitedFrom = std::min(_awaitedFrom, since);
-    return false;
+    // With nothing on the screen, no frame would be spoilt by the uploads that the scene's first draw makes, and what
+    // it does not draw yet goes up later.
+    if (Camera::Main()) return false;
+    return std::ranges::all_of(_preparing, [since](const Preparing& preparing) {
+        return preparing.number < since || !IsWaitingForFile(preparing.texture) ||
+               preparing.texture->GetStorage()._job->IsFinished();
+    });
 }
 
 bool Graphics::Device::IsPreparing(std::uint64_t since) const {

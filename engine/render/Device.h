@@ -18,6 +18,7 @@ struct Graphics::Device {
 
     /// Makes OpenGL usable. The result expires with the device.
     std::weak_ptr<void> RequireContext();
+    bool HasContext() const { return _context != nullptr; }
 
     /// Has a texture's file decoded in the background, to be uploaded by `UploadPrepared`.
     void PrepareInBackground(const Texture& texture);
@@ -27,7 +28,8 @@ struct Graphics::Device {
     std::uint64_t PreparedSoFar() const { return _preparedSoFar; }
     /// Whether any texture after the first `since` is still being decoded or uploaded.
     bool IsPreparing(std::uint64_t since = 0) const;
-    /// Whether the textures after the first `since` are all uploaded; until they are, they go before the others.
+    /// Whether the textures after the first `since` are all uploaded, or decoded while no camera shows anything. Until
+    /// they are uploaded, they go before the others.
     bool AwaitPrepared(std::uint64_t since);
 
     /// Where the operations below go; null is the screen. `view` is the part of the world that fills it.

@@ -50,6 +50,8 @@ void DrawScenes(Graphics::Device& device, const Camera* camera) {
     const Rect view = camera ? camera->View() : Camera::MainView();
     device._drawOrder.Collect(camera);
     device._batcher.Build(device._drawOrder, view, view.Size() / glm::max(App().ScreenSize(), 1.f));
+    // Until there is something to show, the window need not open.
+    if (!camera && device._batcher.Batches().empty() && !device.HasContext()) return;
 
     device.SetTarget(nullptr, view);
     if (camera == Camera::Main()) device.Clear((camera ? camera->_background : Camera()._background).WithAlpha(1));

@@ -32,8 +32,9 @@ public:
     std::uint64_t TexturesPrepared() const;
     /// True while textures are still being decoded or uploaded.
     bool IsPreparingTextures() const;
-    /// For a scene's load: whether the textures after the first `since`, which its build asked for, are all ready.
-    /// Until they are, they are uploaded before any others, and as fast as they come while no camera shows anything.
+    /// For a scene's load: whether the textures after the first `since`, which its build asked for, are all ready:
+    /// uploaded, or only decoded while no camera shows anything. They are uploaded before any others, and as fast as
+    /// they come while no camera shows anything.
     bool AwaitTextures(std::uint64_t since);
 
     /// Run by `Application`: notifies for each camera and, if `rasterise`, draws it. Without a camera, canvases are

@@ -131,7 +131,7 @@ TEST_F(RendererTest, LayersOfADrawingAreTrimmedYetLieWhereTheyWereDrawn) {
     while (_app->GetGraphics().IsPreparingTextures()) RunFrames();
 }
 
-TEST_F(RendererTest, ALoadingSceneAwaitsOnlyItsOwnTexturesAndTheyGoUpFirst) {
+TEST_F(RendererTest, ALoadingSceneAwaitsOnlyItsOwnTexturesAndOnlyTheirDecodingBeforeAnythingShows) {
     _app->SetDrawing(true);
     _camera->GetObject().SetActive(false);
     Graphics& graphics = _app->GetGraphics();
@@ -140,14 +140,22 @@ TEST_F(RendererTest, ALoadingSceneAwaitsOnlyItsOwnTexturesAndTheyGoUpFirst) {
     const std::uint64_t since = graphics.TexturesPrepared();
     const auto newer = std::make_shared<Texture>(art / "drop/tint.png", Vec2i(4, 4));
     for (const auto& texture : {older, newer}) texture->GetStorage()._job->Finish();
+    const auto isUploaded = [](const auto& texture) { return !texture->GetStorage()._job; };
 
-    EXPECT_FALSE(graphics.AwaitTextures(since));
+    EXPECT_TRUE(graphics.AwaitTextures(since)) << "With nothing shown, decoded is enough";
     RunFrames();
-    EXPECT_TRUE(graphics.AwaitTextures(since));
-    EXPECT_TRUE(graphics.IsPreparingTextures()) << "With nothing shown, what is not awaited waits";
+    EXPECT_TRUE(isUploaded(newer));
+    EXPECT_FALSE(isUploaded(older)) << "With nothing shown, what is not awaited waits";
+
     _camera->GetObject().SetActive(true);
+    const std::uint64_t later = graphics.TexturesPrepared();
+    const auto shown = std::make_shared<Texture>(art / "drop/overlay.png", Vec2i(4, 4));
+    shown->GetStorage()._job->Finish();
+    EXPECT_FALSE(graphics.AwaitTextures(later)) << "While something is shown, the scene waits for the uploads";
     RunFrames();
-    EXPECT_FALSE(graphics.IsPreparingTextures());
+    EXPECT_TRUE(graphics.AwaitTextures(later));
+    EXPECT_TRUE(isUploaded(shown));
+    while (graphics.IsPreparingTextures()) RunFrames();
 }
 
 TEST_F(RendererTest, WhatIsMissingIsLoggedAndTheRestIsDrawn) {
