@@ -97,14 +97,16 @@ void Graphics::Device::UploadPrepared() {
 
 bool Graphics::Device::AwaitPrepared(std::uint64_t since) {
     if (!IsPreparing(since)) return true;
-    _awaitedFrom = std::min(_awaitedFrom, since);
     // With nothing on the screen, no frame would be spoilt by the uploads that the scene's first draw makes, and what
     // it does not draw yet goes up later.
-    if (Camera::Main()) return false;
-    return std::ranges::all_of(_preparing, [since](const Preparing& preparing) {
-        return preparing.number < since || !IsWaitingForFile(preparing.texture) ||
-               preparing.texture->GetStorage()._job->IsFinished();
-    });
+    if (!Camera::Main() && std::ranges::all_of(_preparing, [since](const Preparing& preparing) {
+            return preparing.number < since || !IsWaitingForFile(preparing.texture) ||
+                   preparing.texture->GetStorage()._job->IsFinished();
+        })) {
+        return true;
+    }
+    _awaitedFrom = std::min(_awaitedFrom, since);
+    return false;
 }
 
 bool Graphics::Device::IsPreparing(std::uint64_t since) const {

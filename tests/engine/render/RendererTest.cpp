@@ -131,30 +131,31 @@ TEST_F(RendererTest, LayersOfADrawingAreTrimmedYetLieWhereTheyWereDrawn) {
     while (_app->GetGraphics().IsPreparingTextures()) RunFrames();
 }
 
-TEST_F(RendererTest, ALoadingSceneAwaitsOnlyItsOwnTexturesAndOnlyTheirDecodingBeforeAnythingShows) {
+TEST_F(RendererTest, ALoadingSceneAwaitsItsOwnTexturesAndOnlyTheirDecodingBeforeAnythingShows) {
     _app->SetDrawing(true);
     _camera->GetObject().SetActive(false);
     Graphics& graphics = _app->GetGraphics();
     const auto art = _app->AssetFolder() / "art/loading";
-    const auto older = std::make_shared<Texture>(art / "shadow.png", Vec2i(4, 4));
-    const std::uint64_t since = graphics.TexturesPrepared();
-    const auto newer = std::make_shared<Texture>(art / "drop/tint.png", Vec2i(4, 4));
-    for (const auto& texture : {older, newer}) texture->GetStorage()._job->Finish();
+    const auto decoded = [](const char* file) {
+        auto texture = std::make_shared<Texture>(file, Vec2i(4, 4));
+        texture->GetStorage()._job->Finish();
+        return texture;
+    };
     const auto isUploaded = [](const auto& texture) { return !texture->GetStorage()._job; };
 
-    EXPECT_TRUE(graphics.AwaitTextures(since)) << "With nothing shown, decoded is enough";
+    const std::uint64_t first = graphics.TexturesPrepared();
+    const auto unseen = decoded((art / "shadow.png").c_str());
+    EXPECT_TRUE(graphics.AwaitTextures(first)) << "With nothing shown, decoded is enough";
     RunFrames();
-    EXPECT_TRUE(isUploaded(newer));
-    EXPECT_FALSE(isUploaded(older)) << "With nothing shown, what is not awaited waits";
+    EXPECT_FALSE(isUploaded(unseen)) << "What the first draw does not show goes up once something shows";
 
     _camera->GetObject().SetActive(true);
-    const std::uint64_t later = graphics.TexturesPrepared();
-    const auto shown = std::make_shared<Texture>(art / "drop/overlay.png", Vec2i(4, 4));
-    shown->GetStorage()._job->Finish();
-    EXPECT_FALSE(graphics.AwaitTextures(later)) << "While something is shown, the scene waits for the uploads";
+    const std::uint64_t second = graphics.TexturesPrepared();
+    const auto shown = decoded((art / "drop/tint.png").c_str());
+    EXPECT_FALSE(graphics.AwaitTextures(second)) << "While something shows, the scene waits for the upload";
     RunFrames();
-    EXPECT_TRUE(graphics.AwaitTextures(later));
-    EXPECT_TRUE(isUploaded(shown));
+    EXPECT_TRUE(isUploaded(shown)) << "The newest go up first";
+    EXPECT_TRUE(graphics.AwaitTextures(second));
     while (graphics.IsPreparingTextures()) RunFrames();
 }
 
