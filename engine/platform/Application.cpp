@@ -106,11 +106,14 @@ Application::~Application() {
 int Application::Run() {
     while (!_exitCode) {
         RunFrame();
-        // Until there is something to look at, start-up hurries through its frames.
+        // Until there is something to look at, start-up hurries through its frames, and before the window opens it
+        // does not pause at all.
         if (Camera::Main() || _frameNumber > 600) {
             std::this_thread::sleep_until(_state->frameStart + ShortestFrame);
-        } else {
+        } else if (_window->IsOpen() || _options.headless) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            std::this_thread::yield();
         }
     }
     return *_exitCode;

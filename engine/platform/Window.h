@@ -26,6 +26,7 @@ public:
     /// Feeds touches and the mouse into `input`; false when the app is asked to end.
     bool PollEvents(Input& input);
 
+    bool IsOpen() const { return _context != nullptr; }
     /// In pixels.
     Vec2i Size() const { return _size; }
     bool IsMinimised() const;
