@@ -16,13 +16,29 @@ void FillDeviceBuffer(void* mixer, Uint8* buffer, int bytes) {
 
 }  // namespace
 
+struct AudioOutput::Opening {
+    Mixer* mixer = nullptr;
+    SDL_Thread* thread = nullptr;
+    Opened opened;
+    std::atomic<bool> isDone = false;
+};
+
 AudioOutput::AudioOutput() {
     if (App().Options().headless) return;
-    _opening = std::async(std::launch::async, OpenDevice, _mixer.get());
+    _opening = std::make_unique<Opening>();
+    _opening->mixer = _mixer.get();
+    const auto open = [](void* data) {
+        auto& opening = *static_cast<Opening*>(data);
+        opening.opened = OpenDevice(opening.mixer);
+        opening.isDone = true;
+        return 0;
+    };
+    _opening->thread = SDL_CreateThread(open, "AudioOpening", _opening.get());
+    if (!_opening->thread) TakeDevice(FinishOpening());
 }
 
 AudioOutput::~AudioOutput() {
-    if (IsOpening()) TakeDevice(_opening.get());
+    if (IsOpening()) _device = FinishOpening().device;
     if (!HasDevice()) return;
     SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -43,6 +59,13 @@ AudioOutput::Opened AudioOutput::OpenDevice(Mixer* mixer) {
     return failed;
 }
 
+AudioOutput::Opened AudioOutput::FinishOpening() {
+    const std::unique_ptr<Opening> opening = std::move(_opening);
+    if (!opening->thread) return OpenDevice(opening->mixer);
+    SDL_WaitThread(opening->thread, nullptr);
+    return std::move(opening->opened);
+}
+
 void AudioOutput::TakeDevice(Opened opened) {
     _device = opened.device;
     if (HasDevice()) {
@@ -54,8 +77,8 @@ void AudioOutput::TakeDevice(Opened opened) {
 
 void AudioOutput::BeginFrame() {
     if (IsOpening()) {
-        if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        TakeDevice(_opening.get());
+        if (!_opening->isDone) return;
+        TakeDevice(FinishOpening());
     }
     if (HasDevice()) return;
     _owedFrames += static_cast<double>(App().DeltaTime()) * AudioRate;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <atomic>
 
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
@@ -19,7 +19,7 @@ public:
     const std::shared_ptr<Mixer>& GetMixer() const { return _mixer; }
     bool HasDevice() const { return _device != 0; }
     /// Whether the device is still being opened.
-    bool IsOpening() const { return _opening.valid(); }
+    bool IsOpening() const { return _opening != nullptr; }
 
     /// Without a device, is given each frame's samples just as a device would be.
     Event<std::span<const float>> _mixed;
@@ -31,12 +31,15 @@ private:
         std::uint32_t device = 0;
         std::string error;
     };
+    struct Opening;
 
     static Opened OpenDevice(Mixer* mixer);
+    /// Waits for the thread, which is one of SDL's so that it tidies up what SDL kept for it.
+    Opened FinishOpening();
     void TakeDevice(Opened opened);
 
     std::shared_ptr<Mixer> _mixer = std::make_shared<Mixer>();
-    std::future<Opened> _opening;
+    std::unique_ptr<Opening> _opening;
     std::uint32_t _device = 0;
     double _owedFrames = 0;
     std::vector<float> _samples;
