@@ -9,7 +9,9 @@ find_package(GTest REQUIRED)
 
 # What only the engine may use.
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf libpng glesv2 opusfile libcurl)
+    sdl2 SDL2_image SDL2_ttf libpng glesv2 opusfile)
+# Only its headers, too: it is loaded for the first request.
+pkg_check_modules(curl REQUIRED libcurl)
 # Only its headers are needed to build: the libraries are loaded for the first video.
 pkg_check_modules(ffmpeg REQUIRED libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)

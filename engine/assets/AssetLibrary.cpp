@@ -180,8 +180,9 @@ LoadHandle AssetLibrary::InstantiateAsync(const std::string& address, Object& pa
 
 LoadHandle AssetLibrary::LoadScene(const std::string& address, Activation activation) {
     if (auto refused = Refuse(address)) return *refused;
-    return Start(address, [this, activation](LoadOperation& operation) {
+    return Start(address, [this, activation, since = std::uint64_t(0)](LoadOperation& operation) mutable {
         if (!operation.scene) {
+            since = App().GetGraphics().TexturesPrepared();
             const auto builder = _state->scenes.find(operation.address);
             if (builder == _state->scenes.end()) throw DataError("there is no such scene");
             if (_faults.isDamaged && _faults.isDamaged(operation.address)) throw DataError("it cannot be read");
@@ -192,7 +193,8 @@ LoadHandle AssetLibrary::LoadScene(const std::string& address, Activation activa
             operation.scene->Activate();
             return true;
         }
-        return !App().IsDrawing() || !App().GetGraphics().IsPreparingTextures();
+        // What other scenes still have on the way is theirs to wait for.
+        return !App().IsDrawing() || App().GetGraphics().AwaitTextures(since);
     });
 }
 

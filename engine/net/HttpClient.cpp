@@ -1,9 +1,9 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include "engine/net/Curl.h"
 
 namespace Engine {
 
@@ -41,31 +41,31 @@ struct HttpClient::Transfer {
     }
 
     ~Transfer() {
-        if (easy) curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy) Curl().curl_multi_remove_handle(multi, easy);
+        Curl().curl_easy_cleanup(easy);
+        Curl().curl_slist_free_all(headers);
     }
 
     void Start(const HttpRequest& request) {
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
+            headers = Curl().curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
         }
-        easy = curl_easy_init();
-        curl_easy_setopt(easy, CURLOPT_URL, response.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MostRedirects);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long(request.timeLimit * 1000)));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        easy = Curl().curl_easy_init();
+        Curl().curl_easy_setopt(easy, CURLOPT_URL, response.url.c_str());
+        Curl().curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        Curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols);
+        Curl().curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
+        Curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MostRedirects);
+        Curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long(request.timeLimit * 1000)));
+        Curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise cancelling would wait for a name look-up that is under way.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(multi, easy);
+        Curl().curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Curl().curl_multi_add_handle(multi, easy);
     }
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -78,8 +78,8 @@ struct HttpClient::Transfer {
     void Conclude(CURLcode code) {
         long status = 0;
         char* url = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+        Curl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
         response.status = int(status);
         if (url) response.url = url;
 
@@ -90,7 +90,7 @@ struct HttpClient::Transfer {
             response.body.clear();
         } else if (code != CURLE_OK) {
             response.result = ConnectionError;
-            response.error = curl_easy_strerror(code);
+            response.error = Curl().curl_easy_strerror(code);
         } else if (status / 100 != 2) {
             response.result = ProtocolError;
             response.error = "HTTP status " + std::to_string(status);
@@ -111,14 +111,14 @@ struct HttpClient::Transfer {
 };
 
 HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+    Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = Curl().curl_multi_init();
 }
 
 HttpClient::~HttpClient() {
     _transfers.clear();
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    Curl().curl_multi_cleanup(_multi);
+    Curl().curl_global_cleanup();
 }
 
 std::shared_ptr<const HttpCall> HttpClient::Get(const HttpRequest& request) {
@@ -132,11 +132,11 @@ void HttpClient::BeginFrame() {
     if (_transfers.empty()) return;
 
     // Virtual frames take next to no time, and would race through minutes before the nearest server could answer.
-    if (App().Options().headless) curl_multi_poll(_multi, nullptr, 0, 1, nullptr);
+    if (App().Options().headless) Curl().curl_multi_poll(_multi, nullptr, 0, 1, nullptr);
 
     int count = 0;
-    curl_multi_perform(_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+    Curl().curl_multi_perform(_multi, &count);
+    while (const CURLMsg* message = Curl().curl_multi_info_read(_multi, &count)) {
         for (const auto& transfer : _transfers) {
             if (transfer->easy == message->easy_handle) transfer->Conclude(message->data.result);
         }
@@ -150,8 +150,9 @@ void HttpClient::BeginFrame() {
 }
 
 std::string EscapeForUrl(const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
-                                                              &curl_free);
+    const CurlFunctions& curl = Curl();
+    const std::unique_ptr<char, decltype(curl.curl_free)> escaped(
+        curl.curl_easy_escape(nullptr, text.data(), int(text.size())), curl.curl_free);
     return escaped ? escaped.get() : "";
 }
 

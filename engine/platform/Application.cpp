@@ -106,11 +106,14 @@ Application::~Application() {
 int Application::Run() {
     while (!_exitCode) {
         RunFrame();
-        // Until there is something to look at, start-up hurries through its frames.
+        // Until there is something to look at, start-up hurries through its frames, and before the window opens it
+        // does not pause at all.
         if (Camera::Main() || _frameNumber > 600) {
             std::this_thread::sleep_until(_state->frameStart + ShortestFrame);
-        } else {
+        } else if (_window->IsOpen() || _options.headless) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else {
+            std::this_thread::yield();
         }
     }
     return *_exitCode;
@@ -147,6 +150,7 @@ void Application::RunFrame() {
     const bool rasterise = _drawing && !_window->IsMinimised();
     _graphics->RenderFrame(rasterise);
     if (rasterise) _window->Present();
+    _graphics->UploadTextures();
 
     _scheduler->RunRoutines(Wait::Phase::EndOfFrame);
     _sceneTree->RunDestruction();
@@ -155,7 +159,9 @@ void Application::RunFrame() {
 void Application::AdvanceClock() {
     const auto previous = std::exchange(_state->frameStart, Clock::now());
     const float elapsed = std::chrono::duration<float>(_state->frameStart - previous).count();
-    _deltaTime = _options.headless ? UsualFrame : std::min(elapsed, LongestFrame);
+    // While nothing is shown, as when the window opens and the first pictures go up, a long frame is a usual one, so
+    // that what begins in it begins as it would have at the pace of a display.
+    _deltaTime = _options.headless ? UsualFrame : std::min(elapsed, Camera::Main() ? LongestFrame : UsualFrame);
     _time += _deltaTime;
     ++_frameNumber;
 }

@@ -32,7 +32,7 @@ bool IsPretendDisplay(std::string_view driver) {
 
 Window::Window(const ApplicationOptions& options)
     : _title(options.name), _size(options.size), _fullscreen(options.fullscreen), _headless(options.headless) {
-    if (!_headless) Open();
+    if (!_headless) StartVideo();
 }
 
 Window::~Window() {
@@ -43,13 +43,13 @@ void Window::RequireContext() {
     if (!_context) Open();
 }
 
-void Window::Open() {
-    const auto fail = [this](std::string_view what) {
-        const StartupError error(fmt::format("{} cannot start because {}.", _title, what));
-        Close();
-        throw error;
-    };
+void Window::Fail(std::string_view what) {
+    const StartupError error(fmt::format("{} cannot start because {}.", _title, what));
+    Close();
+    throw error;
+}
 
+void Window::StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -61,9 +61,14 @@ void Window::Open() {
     // Finding no display, SDL falls back on one that nobody can see.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
         (IsPretendDisplay(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-        fail("there is no display to open a window on");
+        Fail("there is no display to open a window on");
     }
+}
 
+/// Opening the window and its context takes as long as the rest of the start, so it waits until something is drawn or
+/// uploaded; by then the first pictures are being decoded.
+void Window::Open() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -74,8 +79,10 @@ void Window::Open() {
     if (_fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
-    if (!_context) fail(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
+    if (!_context) Fail(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
     if (_headless) return;
+
+    if (!_icon.empty()) SetIcon(_iconSize, _icon.data());
 
     SDL_SetWindowMinimumSize(_window, 320, 240);
     SDL_GL_SetSwapInterval(1);
@@ -98,8 +105,8 @@ void Window::Present() {
 bool Window::PollEvents(Input& input) {
     if (_headless) return true;
     bool goOn = true;
-    Vec2i points;  // Mouse positions are in points, which on a dense display are not pixels.
-    SDL_GetWindowSize(_window, &points.x, &points.y);
+    Vec2i points{1, 1};  // Mouse positions are in points, which on a dense display are not pixels.
+    if (_window) SDL_GetWindowSize(_window, &points.x, &points.y);
     const auto mouseAt = [&](int x, int y) { return ToScreen(Vec2(x, y) / Vec2(points), _size); };
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -124,17 +131,22 @@ bool Window::PollEvents(Input& input) {
             default: break;
         }
     }
-    SDL_GL_GetDrawableSize(_window, &_size.x, &_size.y);
+    if (_window) SDL_GL_GetDrawableSize(_window, &_size.x, &_size.y);
     _size = glm::max(_size, 1);
     return goOn;
 }
 
 bool Window::IsMinimised() const {
-    return !_headless && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    return !_headless && _window && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void Window::SetIcon(Vec2i size, const unsigned char* pixels) {
     if (_headless) return;
+    if (!_window) {
+        _iconSize = size;
+        _icon.assign(pixels, pixels + std::size_t(size.x) * size.y * 4);
+        return;
+    }
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(pixels), size.x, size.y, 32,
                                                            size.x * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, icon);

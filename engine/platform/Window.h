@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -15,16 +16,17 @@ struct ApplicationOptions;
 /// The window, its OpenGL ES 3.0 context, and what else the platform tells us.
 class Window final {
 public:
-    /// Throws `StartupError`. A headless window is not opened until something needs OpenGL.
+    /// Throws `StartupError`. The window is not opened until something needs OpenGL.
     explicit Window(const ApplicationOptions& options);
     ~Window();
 
-    /// Makes sure that there is a current OpenGL context.
+    /// Makes sure that there is a current OpenGL context. Throws `StartupError`.
     void RequireContext();
     void Present();
     /// Feeds touches and the mouse into `input`; false when the app is asked to end.
     bool PollEvents(Input& input);
 
+    bool IsOpen() const { return _context != nullptr; }
     /// In pixels.
     Vec2i Size() const { return _size; }
     bool IsMinimised() const;
@@ -37,8 +39,10 @@ public:
     static bool OpenInBrowser(const std::string& address);
 
 private:
+    void StartVideo();
     void Open();
     void Close();
+    [[noreturn]] void Fail(std::string_view what);
 
     std::string _title;
     Vec2i _size;
@@ -46,6 +50,9 @@ private:
     bool _headless;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    /// Kept for the window while it is not open.
+    Vec2i _iconSize;
+    std::vector<unsigned char> _icon;
 };
 
 }  // namespace Engine

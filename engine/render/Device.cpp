@@ -5,6 +5,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextureStorage.h"
 
 namespace Engine {
@@ -75,20 +76,43 @@ std::weak_ptr<void> Graphics::Device::RequireContext() {
 
 void Graphics::Device::PrepareInBackground(const Texture& texture) {
     _decoder.Add(texture.GetStorage()._job);
-    _preparing.emplace_back(texture);
+    _preparing.push_back({texture, _preparedSoFar++});
 }
 
 void Graphics::Device::UploadPrepared() {
-    std::erase_if(_preparing, std::not_fn(IsWaitingForFile));
+    std::erase_if(_preparing, [](const Preparing& preparing) { return !IsWaitingForFile(preparing.texture); });
+    // Until a camera shows something, no frame is held up but by what a loading scene awaits: that alone goes up, as
+    // fast as it is decoded, and the window opens for it.
+    const bool isShowing = Camera::Main() != nullptr;
+    const std::uint64_t awaitedFrom = std::exchange(_awaitedFrom, NoneAwaited);
     const auto deadline = std::chrono::steady_clock::now() + UploadTimePerFrame;
-    for (std::size_t i = 0; i < _preparing.size() && std::chrono::steady_clock::now() < deadline; ++i) {
-        Texture::Storage& storage = _preparing[i]->GetStorage();
+    // The newest first, since they are the loading scene's.
+    for (auto preparing = _preparing.rbegin(); preparing != _preparing.rend(); ++preparing) {
+        const bool isHurried = !isShowing && preparing->number >= awaitedFrom;
+        if (!isHurried && (!isShowing || std::chrono::steady_clock::now() >= deadline)) break;
+        Texture::Storage& storage = preparing->texture->GetStorage();
         if (storage._job->IsFinished()) storage.Bind();
     }
 }
 
-bool Graphics::Device::IsPreparing() const {
-    return std::ranges::any_of(_preparing, IsWaitingForFile);
+bool Graphics::Device::AwaitPrepared(std::uint64_t since) {
+    if (!IsPreparing(since)) return true;
+    // With nothing on the screen, no frame would be spoilt by the uploads that the scene's first draw makes, and what
+    // it does not draw yet goes up later.
+    if (!Camera::Main() && std::ranges::all_of(_preparing, [since](const Preparing& preparing) {
+            return preparing.number < since || !IsWaitingForFile(preparing.texture) ||
+                   preparing.texture->GetStorage()._job->IsFinished();
+        })) {
+        return true;
+    }
+    _awaitedFrom = std::min(_awaitedFrom, since);
+    return false;
+}
+
+bool Graphics::Device::IsPreparing(std::uint64_t since) const {
+    return std::ranges::any_of(_preparing, [since](const Preparing& preparing) {
+        return preparing.number >= since && IsWaitingForFile(preparing.texture);
+    });
 }
 
 void Graphics::Device::SetTarget(const RenderTexture* target, const Rect& view) {

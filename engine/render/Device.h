@@ -18,12 +18,19 @@ struct Graphics::Device {
 
     /// Makes OpenGL usable. The result expires with the device.
     std::weak_ptr<void> RequireContext();
+    bool HasContext() const { return _context != nullptr; }
 
     /// Has a texture's file decoded in the background, to be uploaded by `UploadPrepared`.
     void PrepareInBackground(const Texture& texture);
-    /// Takes a few milliseconds at most, or one texture.
+    /// Takes a few milliseconds at most, or one texture, unless no camera is showing anything yet.
     void UploadPrepared();
-    bool IsPreparing() const;
+    /// How many textures have been given to `PrepareInBackground` so far.
+    std::uint64_t PreparedSoFar() const { return _preparedSoFar; }
+    /// Whether any texture after the first `since` is still being decoded or uploaded.
+    bool IsPreparing(std::uint64_t since = 0) const;
+    /// Whether the textures after the first `since` are all uploaded, or decoded while no camera shows anything. Until
+    /// they are uploaded, they go before the others.
+    bool AwaitPrepared(std::uint64_t since);
 
     /// Where the operations below go; null is the screen. `view` is the part of the world that fills it.
     void SetTarget(const RenderTexture* target, const Rect& view);
@@ -58,7 +65,15 @@ private:
     Vec2i _targetSize{0, 0};
     Rect _view;
 
-    std::vector<Ref<const Texture>> _preparing;
+    struct Preparing {
+        Ref<const Texture> texture;
+        std::uint64_t number;
+    };
+    std::vector<Preparing> _preparing;
+    std::uint64_t _preparedSoFar = 0;
+    static constexpr std::uint64_t NoneAwaited = UINT64_MAX;
+    /// The oldest texture that a loading scene awaits in this frame.
+    std::uint64_t _awaitedFrom = NoneAwaited;
     TextureDecoder _decoder;
 };
 

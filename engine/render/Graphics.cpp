@@ -50,6 +50,8 @@ void DrawScenes(Graphics::Device& device, const Camera* camera) {
     const Rect view = camera ? camera->View() : Camera::MainView();
     device._drawOrder.Collect(camera);
     device._batcher.Build(device._drawOrder, view, view.Size() / glm::max(App().ScreenSize(), 1.f));
+    // Until there is something to show, the window need not open.
+    if (!camera && device._batcher.Batches().empty() && !device.HasContext()) return;
 
     device.SetTarget(nullptr, view);
     if (camera == Camera::Main()) device.Clear((camera ? camera->_background : Camera()._background).WithAlpha(1));
@@ -105,13 +107,24 @@ void Graphics::RegisterAssets(AssetLibrary& library) {
                            [](const std::filesystem::path& file) { return std::make_shared<Font>(file); });
 }
 
+std::uint64_t Graphics::TexturesPrepared() const {
+    return _device->PreparedSoFar();
+}
+
 bool Graphics::IsPreparingTextures() const {
     return _device->IsPreparing();
 }
 
+bool Graphics::AwaitTextures(std::uint64_t since) {
+    return _device->AwaitPrepared(since);
+}
+
 void Graphics::RenderFrame(bool rasterise) {
-    _device->UploadPrepared();
     RenderCameras(*_device, {.screen = rasterise, .textures = true}, &_beginCameraRendering);
+}
+
+void Graphics::UploadTextures() {
+    _device->UploadPrepared();
 }
 
 }  // namespace Engine

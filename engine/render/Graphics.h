@@ -28,12 +28,20 @@ public:
 
     /// Makes sprites loadable by address.
     static void RegisterAssets(AssetLibrary& library);
-    /// True while textures are still being decoded or uploaded; a scene's load waits for that.
+    /// How many textures have been sent to be decoded so far.
+    std::uint64_t TexturesPrepared() const;
+    /// True while textures are still being decoded or uploaded.
     bool IsPreparingTextures() const;
+    /// For a scene's load: whether the textures after the first `since`, which its build asked for, are all ready:
+    /// uploaded, or only decoded while no camera shows anything. They are uploaded before any others, and as fast as
+    /// they come while no camera shows anything.
+    bool AwaitTextures(std::uint64_t since);
 
-    /// Run by `Application`: uploads a few milliseconds' worth of decoded textures, notifies for each camera and,
-    /// if `rasterise`, draws it. Without a camera, canvases are still drawn, over the default background.
+    /// Run by `Application`: notifies for each camera and, if `rasterise`, draws it. Without a camera, canvases are
+    /// still drawn, over the default background.
     void RenderFrame(bool rasterise);
+    /// Run by `Application` once the frame is shown: uploads a few milliseconds' worth of decoded textures.
+    void UploadTextures();
 
     /// The OpenGL side, for the rest of the renderer.
     struct Device;

@@ -83,7 +83,7 @@ TEST_F(MixerTest, ALoopRepeatsWithoutAGapAndKeepsTimeWhetherOrNotItIsDecoded) {
     EXPECT_GT(loudest, 0.1f);
 }
 
-TEST_F(MixerTest, ASoundEndsOnADeviceAndEndsWithoutOne) {
+TEST_F(MixerTest, ASoundWaitsForTheDeviceAndEndsOnItOrWithoutOne) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     _options.headless = false;
     for (const bool hasDevice : {true, false}) {
@@ -91,10 +91,17 @@ TEST_F(MixerTest, ASoundEndsOnADeviceAndEndsWithoutOne) {
         Restart();
         AudioSource& source = AddSource();
         source.Play();
-        EXPECT_EQ(App().Shared<AudioOutput>().HasDevice(), hasDevice);
+        App().SetDrawing(false);
+        const AudioOutput& output = App().Shared<AudioOutput>();
+        for (int frame = 0; frame < 500 && output.IsOpening(); ++frame) {
+            EXPECT_EQ(source.Time(), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            RunFrames();
+        }
+        EXPECT_FALSE(output.IsOpening());
+        EXPECT_EQ(output.HasDevice(), hasDevice);
         EXPECT_EQ(Logged("No audio device"), hasDevice ? 0 : 1);
 
-        App().SetDrawing(false);
         float furthest = 0;
         for (int frame = 0; frame < 2000 && source.IsPlaying(); ++frame) {
             furthest = std::max(furthest, source.Time());

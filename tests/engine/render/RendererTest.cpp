@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/PixelTest.h"
 
@@ -183,6 +184,34 @@ TEST_F(RendererTest, LayersOfADrawingAreTrimmedYetLieWhereTheyWereDrawn) {
     EXPECT_TRUE(Matches(Shown({0, 0.7f}), Red)) << "No other layer shows in it";
     EXPECT_TRUE(Matches(At({0, 1.8f}), Black));
     while (_app->GetGraphics().IsPreparingTextures()) RunFrames();
+}
+
+TEST_F(RendererTest, ALoadingSceneAwaitsItsOwnTexturesAndOnlyTheirDecodingBeforeAnythingShows) {
+    _app->SetDrawing(true);
+    _camera->GetObject().SetActive(false);
+    Graphics& graphics = _app->GetGraphics();
+    const auto art = _app->AssetFolder() / "art/loading";
+    const auto decoded = [](const char* file) {
+        auto texture = std::make_shared<Texture>(file, Vec2i(4, 4));
+        texture->GetStorage()._job->Finish();
+        return texture;
+    };
+    const auto isUploaded = [](const auto& texture) { return !texture->GetStorage()._job; };
+
+    const std::uint64_t first = graphics.TexturesPrepared();
+    const auto unseen = decoded((art / "shadow.png").c_str());
+    EXPECT_TRUE(graphics.AwaitTextures(first)) << "With nothing shown, decoded is enough";
+    RunFrames();
+    EXPECT_FALSE(isUploaded(unseen)) << "What the first draw does not show goes up once something shows";
+
+    _camera->GetObject().SetActive(true);
+    const std::uint64_t second = graphics.TexturesPrepared();
+    const auto shown = decoded((art / "drop/tint.png").c_str());
+    EXPECT_FALSE(graphics.AwaitTextures(second)) << "While something shows, the scene waits for the upload";
+    RunFrames();
+    EXPECT_TRUE(isUploaded(shown)) << "The newest go up first";
+    EXPECT_TRUE(graphics.AwaitTextures(second));
+    while (graphics.IsPreparingTextures()) RunFrames();
 }
 
 TEST_F(RendererTest, WhatIsMissingIsLoggedAndTheRestIsDrawn) {
