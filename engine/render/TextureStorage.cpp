@@ -57,6 +57,8 @@ void Texture::Storage::UploadWaiting() {
 
 void Texture::Storage::Upload(std::span<const Texels> levels) {
     const bool fits = levels.size() == 1 && levels[0].size == _uploadedSize;
+    // Given first, so that a picture without mipmaps is not given room for them.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
     for (GLint level = 0; const Texels& texels : levels) {
         const Vec2i size = texels.size;
         if (fits) {
@@ -66,7 +68,6 @@ void Texture::Storage::Upload(std::span<const Texels> levels) {
                          texels.bytes.data());
         }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
     _uploadedSize = levels[0].size;
     _isOpaque = levels[0].isOpaque;
 }

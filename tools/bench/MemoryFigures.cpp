@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <sstream>
 
 #include "app/core/Data/DataConfigs/DataConfigGames.h"
@@ -60,7 +62,11 @@ void PlayForMemory() {
     App().GetWindow().RequireContext();
     App().SetDrawing(true);
     driver._runFrame = [] {
-        App().FrameNumber() % WholeFrameEvery == 0 ? RunWholeFrame() : RunFrameWithoutRasterising();
+        if (App().FrameNumber() % WholeFrameEvery == 0) return RunWholeFrame();
+        RunFrameWithoutRasterising();
+        // As the app's own frames are, each is finished before the next; otherwise the renderer keeps what every
+        // frame queued, and that is counted here as the app's.
+        glFinish();
     };
 
     PlayLap(driver, 0);
