@@ -5,6 +5,10 @@
 #include <thread>
 #include <unordered_map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetLibrary.h"
@@ -29,6 +33,9 @@ constexpr float LongestFrame = 0.1f;
 constexpr float FixedStepLength = 0.02f;
 /// Keeps the app asleep between frames where the display does not hold it back.
 constexpr auto ShortestFrame = std::chrono::microseconds(16'000);
+/// Pictures and the GPU's copies of them are larger than this, and go back to the system as soon as they are freed.
+/// Left to itself, the allocator raises the bound to the largest block freed so far, and keeps every block under it.
+constexpr int LeastMappedBlock = 512 * 1024;
 
 Application* current = nullptr;
 
@@ -79,6 +86,9 @@ Application::Application(ApplicationOptions options)
       _scheduler(std::make_unique<Scheduler>()),
       _sceneTree(std::make_unique<SceneTree>()) {
     current = this;
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
+#endif
     _graphics = std::make_unique<Graphics>(*_window);
     Graphics::RegisterAssets(*_assets);
     Animator::RegisterAssets(*_assets);

@@ -1,5 +1,9 @@
 #include "engine/scene/SceneTree.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 SceneTree::SceneTree() = default;
@@ -77,7 +81,13 @@ void SceneTree::RunDestruction() {
         if (component) component->GetObject().RemoveComponent(*component);
     }
     _detachedObjects.clear();
-    endedScenes.clear();
+    if (!endedScenes.empty()) {
+        endedScenes.clear();
+#if defined(__GLIBC__)
+        // A scene leaves most of the heap free in pieces, which the allocator would otherwise keep for itself.
+        malloc_trim(0);
+#endif
+    }
 
     std::erase_if(_running, [](const Ref<Component>& component) {
         if (component) component->_listed = component->_running;
