@@ -33,9 +33,10 @@ constexpr float LongestFrame = 0.1f;
 constexpr float FixedStepLength = 0.02f;
 /// Keeps the app asleep between frames where the display does not hold it back.
 constexpr auto ShortestFrame = std::chrono::microseconds(16'000);
-/// Pictures and the GPU's copies of them are larger than this, and go back to the system as soon as they are freed.
+/// Blocks of this size and more, such as large pictures and the GPU's copies of them, go back to the system as soon as
+/// they are freed; smaller ones, such as a video's frame or a thumbnail, are reused from the heap.
 /// Left to itself, the allocator raises the bound to the largest block freed so far, and keeps every block under it.
-constexpr int LeastMappedBlock = 512 * 1024;
+constexpr int LeastMappedBlock = 4 * 1024 * 1024;
 
 Application* current = nullptr;
 
