@@ -1,7 +1,9 @@
 #include "engine/render/Device.h"
 
+#include <bit>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -13,6 +15,8 @@ namespace Engine {
 namespace {
 
 constexpr std::chrono::milliseconds UploadTimePerFrame{5};
+/// Room for a few frames of vertices. Giving the buffer new storage in every frame would cost as much as a draw.
+constexpr std::size_t SmallestStream = std::size_t(1) << 20;
 
 /// In the order of the locations in mesh.vert.
 void DescribeVertex() {
@@ -143,7 +147,28 @@ void Graphics::Device::SetVertices(std::span<const Vertex> vertices) {
     RequireContext();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    const std::size_t bytes = vertices.size_bytes();
+    // Vertices go one after another into the buffer, where nothing queued reads. When it is full it is given new
+    // storage, and the old lasts until the draws that read it are done.
+    if (_streamUsed + bytes > _streamCapacity) {
+        _streamCapacity = std::max(SmallestStream, std::bit_ceil(bytes));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_streamCapacity), nullptr, GL_STREAM_DRAW);
+        _streamUsed = 0;
+    }
+    _firstVertex = GLint(_streamUsed / sizeof(Vertex));
+    if (bytes == 0) return;
+    void* room = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(_streamUsed), GLsizeiptr(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (!room) {
+        // Without a mapping, the vertices take the whole buffer, which the next frame gives new storage.
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), vertices.data(), GL_STREAM_DRAW);
+        _streamCapacity = _streamUsed = bytes;
+        _firstVertex = 0;
+        return;
+    }
+    std::memcpy(room, vertices.data(), bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    _streamUsed += bytes;
 }
 
 void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size_t count) {
@@ -156,7 +181,7 @@ void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size
     // Without blending, a renderer with no GPU also skips whatever the draw hides.
     SetBlend(HidesWhatIsBehind(state) ? Material::Blend::Replace : material._blend);
     SetClip(state);
-    glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
+    glDrawArrays(GL_TRIANGLES, _firstVertex + GLint(first), GLsizei(count));
 }
 
 const Shader& Graphics::Device::ShaderFor(const std::string& name, bool masked) {

@@ -36,6 +36,7 @@ struct Graphics::Device {
     void SetTarget(const RenderTexture* target, const Rect& view);
     void Clear(Color color);
     void ReadTarget(Texels& texels) const;
+    /// Streams vertices to OpenGL without waiting for the draws that still read the earlier ones.
     void SetVertices(std::span<const Vertex> vertices);
     /// Draws a run of the vertices that were last set.
     void Draw(const DrawState& state, std::size_t first, std::size_t count);
@@ -56,6 +57,10 @@ private:
     std::shared_ptr<void> _context;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
+    /// The vertex buffer's size, how much of it has been written, and where the vertices that were last set begin.
+    std::size_t _streamCapacity = 0;
+    std::size_t _streamUsed = 0;
+    GLint _firstVertex = 0;
     std::map<std::string, Shader> _plainShaders;
     std::map<std::string, Shader> _maskedShaders;
     const Material _pictureMaterial{"picture"};

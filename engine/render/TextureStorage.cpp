@@ -22,8 +22,13 @@ void Texture::Storage::Bind() {
 }
 
 void Texture::Storage::BindAsTarget() {
-    Bind();
-    glBindTexture(GL_TEXTURE_2D, 0);
+    // Made, or given what waits for it, on whichever unit is active, which is then left as it was found.
+    if (!IsOnGpu() || _job || _fill || !_picture.bytes.empty()) {
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        Bind();
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    }
     const bool isNew = _framebuffer == 0;
     if (isNew) glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
