@@ -56,15 +56,21 @@ std::string Write(const Bitmap& picture, Save save) {
 }
 
 /// Pictures are saved while a child paints, and SDL_image's settings would take several frames over one. Runs of
-/// equal differences suit flat colour well, at a fraction of the cost.
-bool WritePng(png_structp png, png_infop info, const Bitmap& picture, std::string& bytes) {
+/// equal differences suit flat colour well, at a fraction of the cost. What ships is worth every filter and the
+/// tightest compression, once.
+bool WritePng(png_structp png, png_infop info, const Bitmap& picture, Bitmap::Effort effort, std::string& bytes) {
     if (setjmp(png_jmpbuf(png))) return false;
     const auto append = [](png_structp self, png_bytep data, std::size_t size) {
         static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
     };
     png_set_write_fn(png, &bytes, append, [](png_structp) {});
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(png, Z_RLE);
+    if (effort == Bitmap::Effort::Fast) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        png_set_compression_strategy(png, Z_RLE);
+    } else {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+        png_set_compression_level(png, Z_BEST_COMPRESSION);
+    }
     png_set_IHDR(png, info, picture.Size().x, picture.Size().y, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -136,11 +142,11 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
     return Decode(bytes.view());
 }
 
-std::string Bitmap::EncodePng() const {
+std::string Bitmap::EncodePng(Effort effort) const {
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    const bool written = info && !_bytes.empty() && WritePng(png, info, *this, bytes);
+    const bool written = info && !_bytes.empty() && WritePng(png, info, *this, effort, bytes);
     png_destroy_write_struct(&png, &info);
     return written ? std::move(bytes) : std::string();
 }

@@ -20,7 +20,9 @@ public:
     /// From PNG or JPG; nothing when the picture is missing or damaged.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Load(const std::filesystem::path& path);
-    std::string EncodePng() const;
+    /// How hard PNG encoding works: fast enough for a frame, or for the smallest file, as for what ships.
+    enum class Effort { Fast, Smallest };
+    std::string EncodePng(Effort effort = Effort::Fast) const;
     std::string EncodeJpg(int quality) const;
 
     Vec2i Size() const { return _size; }

@@ -34,7 +34,7 @@ Engine::Bitmap Decode(const Drawing& drawing, const std::string& png) {
 }
 
 std::string Encode(const Engine::Bitmap& picture) {
-    std::string png = picture.EncodePng();
+    std::string png = picture.EncodePng(Engine::Bitmap::Effort::Smallest);
     if (png.empty()) throw std::runtime_error("a picture could not be encoded");
     return png;
 }
