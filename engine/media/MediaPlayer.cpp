@@ -50,7 +50,7 @@ struct MediaPlayer::Media {
 
     /// Due, but not yet in the texture.
     FramePtr frame;
-    PictureConverter converter;
+    BackgroundConverter converter;
     /// What the last picture shown took the place of, whose memory the next one reuses.
     Texels picture;
     std::unique_ptr<Texture> texture;
@@ -125,8 +125,13 @@ void MediaPlayer::SetMuted(bool muted) {
 
 const Texture* MediaPlayer::Picture() {
     if (!_media) return nullptr;
-    if (const FramePtr frame = std::move(_media->frame)) {
-        _media->converter.Convert(*frame, _media->picture);
+    if (FramePtr frame = std::move(_media->frame)) {
+        _media->converter.Give(std::move(frame));
+        // On the virtual clock, a picture is shown in the frame in which it is due. Otherwise it is shown a frame
+        // later, which no one sees.
+        if (App().Options().headless) _media->converter.Await();
+    }
+    if (_media->converter.Take(_media->picture)) {
         if (!_media->texture) _media->texture = std::make_unique<Texture>(Bitmap());
         _media->texture->SwapPixels(_media->picture);
     }

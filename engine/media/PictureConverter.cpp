@@ -46,4 +46,48 @@ void PictureConverter::Convert(const AVFrame& frame, Texels& picture) {
     FFmpeg().sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
 }
 
+BackgroundConverter::BackgroundConverter() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+BackgroundConverter::~BackgroundConverter() {
+    _thread.request_stop();
+}
+
+void BackgroundConverter::Give(FramePtr frame) {
+    const std::lock_guard lock(_mutex);
+    _waiting = std::move(frame);
+    _changed.notify_all();
+}
+
+void BackgroundConverter::Await() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_waiting && !_isConverting; });
+}
+
+bool BackgroundConverter::Take(Texels& picture) {
+    const std::lock_guard lock(_mutex);
+    if (!_converted) return false;
+    std::swap(picture, *_converted);
+    _spare = std::move(*_converted);
+    _converted.reset();
+    return true;
+}
+
+void BackgroundConverter::Run(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [this] { return _waiting != nullptr; })) {
+        FramePtr frame = std::move(_waiting);
+        Texels picture = std::move(_spare);
+        _isConverting = true;
+        lock.unlock();
+        _converter.Convert(*frame, picture);
+        frame.reset();
+        lock.lock();
+        // A picture that was never taken lends its memory to the next.
+        if (_converted) _spare = std::move(*_converted);
+        _converted = std::move(picture);
+        _isConverting = false;
+        _changed.notify_all();
+    }
+}
+
 }  // namespace Engine
