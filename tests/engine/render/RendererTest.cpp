@@ -234,5 +234,33 @@ TEST_F(RendererTest, APictureIsDecodedOnlyWhenItWouldShow) {
     EXPECT_EQ(Logged("no-such.png"), 0);
 }
 
+TEST_F(RendererTest, DrawsRightAsItsVerticesFillTheBufferAndOverflowIt) {
+    // Translucent, so that none hides another and every one is sent. A few thousand fill the buffer in two frames;
+    // twice as many do not fit in it at all.
+    Object& crowd = _scene->Create("Crowd");
+    for (int i = 0; i < 6000; ++i) {
+        AddSquare(i < 3000 ? crowd : crowd.Create("More"), Green.WithAlpha(0.5f), 0, 1)._sortingOrder = -1;
+    }
+    crowd._position.x = -6;
+    AddSquare(_scene->Root(), Red, 1, 2);
+
+    const auto showsBoth = [&](bool crowded) {
+        Shoot();
+        return Matches(At({0, 0}), Red) && Matches(At({-6, 0}), crowded ? Green : Black);
+    };
+    for (const auto& more : crowd.Children()) {
+        if (more->_name == "More") more->SetActive(false);
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        crowd.SetActive(frame % 2 == 0);
+        EXPECT_TRUE(showsBoth(frame % 2 == 0)) << frame;
+    }
+    for (const auto& more : crowd.Children()) more->SetActive(true);
+    crowd.SetActive(true);
+    EXPECT_TRUE(showsBoth(true));
+    crowd.SetActive(false);
+    EXPECT_TRUE(showsBoth(false));
+}
+
 }  // namespace
 }  // namespace Testing
