@@ -127,9 +127,9 @@ const Texture* MediaPlayer::Picture() {
     if (!_media) return nullptr;
     if (FramePtr frame = std::move(_media->frame)) {
         _media->converter.Give(std::move(frame));
-        // On the virtual clock, a picture is shown in the frame in which it is due. Otherwise it is shown a frame
-        // later, which no one sees.
-        if (App().Options().headless) _media->converter.Await();
+        // When a frame waits for other threads, a picture is shown in the frame in which it is due. Otherwise it is
+        // shown a frame later, which no one sees.
+        if (App().AwaitsWorkers()) _media->converter.Await();
     }
     if (_media->converter.Take(_media->picture)) {
         if (!_media->texture) _media->texture = std::make_unique<Texture>(Bitmap());
@@ -170,7 +170,7 @@ void MediaPlayer::FollowSound() {
     Media& media = *_media;
     if (!media.finished) media.time = media.origin + media.sound.PlayedSeconds();
     media.decoder->SetPlayhead(media.time);
-    if (App().Options().headless) media.decoder->AwaitPlayable(media.patience);
+    if (App().AwaitsWorkers()) media.decoder->AwaitPlayable(media.patience);
 
     media.sound.Write(media.decoder->TakeSound());
     if (FramePtr frame = media.decoder->TakePicture()) media.frame = std::move(frame);

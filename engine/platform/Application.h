@@ -54,6 +54,9 @@ struct ApplicationOptions {
     /// No window on screen and no audio device. Every frame lasts 1/60 s on a virtual clock, and nothing is drawn
     /// unless asked for. The region is "GB" and settings come from `settings` alone.
     bool headless = false;
+    /// Headless: a frame waits for the threads that decode a video, convert its pictures or write a picture, so that it
+    /// sees the same on every run. Without, it collects their work when it is done, as on a real clock.
+    bool awaitsWorkers = true;
     std::optional<std::uint64_t> seed;
     std::optional<int> year;
     std::optional<std::string> region;
@@ -86,6 +89,8 @@ public:
     RandomSource& Random() { return _random; }
 
     const ApplicationOptions& Options() const { return _options; }
+    /// Whether a frame waits for the work of other threads; see `ApplicationOptions::awaitsWorkers`.
+    bool AwaitsWorkers() const { return _options.headless && _options.awaitsWorkers; }
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
     const std::filesystem::path& AssetFolder() const { return _options.assetFolder; }
     /// In pixels.

@@ -174,8 +174,8 @@ Routine PaintingCanvasController::MakeSnapshot(bool force) {
 }
 
 void PaintingCanvasController::OnUpdate() {
-    // On the virtual clock, a snapshot takes one frame.
-    if (_writer.IsWriting() && (App().Options().headless || _writer.IsFinished())) FinishSnapshot();
+    // When a frame waits for other threads, a snapshot takes one frame.
+    if (_writer.IsWriting() && (App().AwaitsWorkers() || _writer.IsFinished())) FinishSnapshot();
 }
 
 void PaintingCanvasController::FinishSnapshot() {

@@ -192,7 +192,13 @@ private:
 }  // namespace
 
 ApplicationOptions TourOptions(const std::filesystem::path& dataFolder) {
-    return {.dataFolder = dataFolder, .size = {1280, 720}, .network = Network::Online, .seed = 1, .year = 2030};
+    // Frames are timed as they run on a real clock, without waiting for the threads that a test would.
+    return {.dataFolder = dataFolder,
+            .size = {1280, 720},
+            .network = Network::Online,
+            .awaitsWorkers = false,
+            .seed = 1,
+            .year = 2030};
 }
 
 void PlayTour(Driver& driver, const std::function<void(const std::string&)>& arrive) {

@@ -16,7 +16,9 @@ using enum MediaEvent;
 /// Each of the test video's twelve seconds begins with a beep and shows the next of red, green and blue.
 class MediaPlayerTest : public PixelTest {
 protected:
-    MediaPlayerTest() {
+    MediaPlayerTest() { Build(); }
+
+    void Build() {
         UseScreen({96, 54});
         Object& screen = _scene->Create("Screen");
         screen._layout.size = {19.2f, 10.8f};
@@ -114,6 +116,15 @@ TEST_F(MediaPlayerTest, AFileIsUprightTrueInColourAndOnTheVirtualClock) {
     EXPECT_NEAR(_player->Time(), 10.5, 0.001);
     EXPECT_TRUE(Matches(Shown(), Green));
     EXPECT_TRUE(Matches(Shown({0, -5}), White));
+}
+
+TEST_F(MediaPlayerTest, PicturesComeWhenReadyWhereFramesDoNotWaitForThem) {
+    _options.awaitsWorkers = false;
+    Build();
+    _player->OpenMedia(File("beeps.mp4"), true);
+    EXPECT_TRUE(RunUntil([&] { return ColourShown() == 0; }));
+    EXPECT_TRUE(RunUntil([&] { return ColourShown() == 1; }));
+    EXPECT_EQ(_events, (std::vector{ReadyToPlay, Started}));
 }
 
 TEST_F(MediaPlayerTest, ASilentVideoLoopsUntilToldNotTo) {
