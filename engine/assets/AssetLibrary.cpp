@@ -165,8 +165,9 @@ LoadHandle AssetLibrary::Load(const std::string& address) {
         return LoadHandle(operation);
     }
     return Start(address, [this](LoadOperation& operation) {
-        operation.asset = Acquire(operation.address);
-        return true;
+        if (!operation.asset) operation.asset = Acquire(operation.address);
+        // While frames are drawn, a picture is handed over once it is decoded, so that its first draw holds none up.
+        return !App().IsDrawing() || operation.asset->IsReady();
     });
 }
 

@@ -16,6 +16,8 @@ public:
     virtual void OnEnable() {}
     /// When its last holder lets go, or the app ends.
     virtual void OnDisable() {}
+    /// Whether it can be used without work that would hold up a frame. A picture is not until it is decoded.
+    virtual bool IsReady() const { return true; }
 };
 
 }  // namespace Engine

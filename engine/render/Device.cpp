@@ -14,7 +14,8 @@ namespace Engine {
 
 namespace {
 
-constexpr std::chrono::milliseconds UploadTimePerFrame{5};
+/// Pictures decoded ahead go up a few at a time, so that no frame of play is spent on them.
+constexpr std::chrono::microseconds UploadTimePerFrame{1000};
 /// Room for a few frames of vertices. Giving the buffer new storage in every frame would cost as much as a draw.
 constexpr std::size_t SmallestStream = std::size_t(1) << 20;
 

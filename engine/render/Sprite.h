@@ -31,6 +31,8 @@ public:
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);
     /// The same picture pivoted at the centre of what is visible.
     std::shared_ptr<Sprite> Centred() const;
+
+    bool IsReady() const override { return !_texture || _texture->IsDecoded(); }
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

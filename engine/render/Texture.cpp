@@ -23,6 +23,10 @@ Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
 
 Texture::~Texture() = default;
 
+bool Texture::IsDecoded() const {
+    return !_storage->_job || _storage->_job->IsFinished();
+}
+
 void Texture::SetPixels(const Bitmap& picture) {
     _size = picture.Size();
     _storage->_job.reset();

@@ -26,6 +26,8 @@ public:
 
     /// In pixels.
     Vec2i Size() const { return _size; }
+    /// False while its file waits to be decoded.
+    bool IsDecoded() const;
     /// Replaces the picture, and the size with it.
     void SetPixels(const Bitmap& picture);
     /// The same, taking the texels that are given and handing back the memory of the last ones, as a video does in

@@ -86,6 +86,16 @@ TEST_F(Archive, ListsEveryRecordOnceWithItsOwnPictureAndCanScrollToTheLast) {
         for (int swipe = 0; swipe < 6; ++swipe) _driver->Drag({"0.8,0.84", "0.2,0.84"});
         Press(buttons.back()->Name());
         EXPECT_EQ(Selected(), buttons.back()->assetReference().Address());
+
+        // A game's row shows small copies, and its tile the whole picture.
+        if (const auto* games = dynamic_cast<ArchiveStateGames*>(&Tab())) {
+            const SpritePtr icon = buttons.back()->thumbnailSprite();
+            ASSERT_TRUE(icon->_address.ends_with("/small")) << icon->_address;
+            const Image& tile = *games->_gameController->_gameThumbnail;
+            _driver->Await("the whole picture", [&] { return tile._sprite && tile._sprite != icon; });
+            EXPECT_EQ(tile._sprite->_address + "/small", icon->_address);
+            EXPECT_EQ(tile._sprite->_texture->Size(), icon->_texture->Size() * 3);
+        }
     }
 
     std::multiset<std::string> shipped;
@@ -282,8 +292,9 @@ TEST_F(Archive, ATileLoadsAThumbnailByReferenceAndClearsItWhenThatFails) {
     Press("Tab-StateGameColourMixing");
     ArchiveGameController& tile = *Tab<ArchiveStateGames>()._gameController;
     tile.SetThumbnail(AssetReference("thumbnails/hues-red"));
-    _driver->Await("the thumbnail", [&] { return tile._gameThumbnail->_sprite != nullptr; });
-    EXPECT_EQ(tile._gameThumbnail->_sprite->_address, "thumbnails/hues-red");
+    _driver->Await("the thumbnail", [&] {
+        return tile._gameThumbnail->_sprite && tile._gameThumbnail->_sprite->_address == "thumbnails/hues-red";
+    });
 
     FailLoadsOf("thumbnails/");
     tile.SetThumbnail(AssetReference("thumbnails/hues-blue"));

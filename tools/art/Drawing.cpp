@@ -71,6 +71,15 @@ Drawing::Drawing(std::string svg) : _svg(std::move(svg)) {
         throw std::runtime_error(fmt::format("width and height must be from 1 to {}", LargestSide));
     }
 
+    if (!Attribute(root, "data-small-size").empty()) {
+        const auto small = Numbers(root, "data-small-size", {0, 0});
+        const Vec2i size = glm::round(Vec2(small[0], small[1]));
+        if (size != glm::clamp(size, Vec2i(1), _rasterSize)) {
+            throw std::runtime_error("data-small-size must be two numbers from 1 to the width and the height");
+        }
+        _smallSize = size;
+    }
+
     _pixelsPerUnit = Numbers(root, "data-pixels-per-unit", {_pixelsPerUnit})[0];
     if (_pixelsPerUnit <= 0) throw std::runtime_error("data-pixels-per-unit must be above 0");
     const auto border = Numbers(root, "data-border", {0, 0, 0, 0});
@@ -80,6 +89,7 @@ Drawing::Drawing(std::string svg) : _svg(std::move(svg)) {
     // A rounded raster size must not leave a half-clear edge, which would show as a seam between adjoining bands.
     if (Attribute(root, "preserveAspectRatio").empty()) _svg.insert(start + 4, R"( preserveAspectRatio="none")");
     FindLayers();
+    if (_smallSize && !_layers.empty()) throw std::runtime_error("a drawing with layers has no small copy");
 }
 
 void Drawing::FindLayers() {
@@ -99,13 +109,14 @@ Vec2 Drawing::ToUnits(Vec2 rasterPoint) const {
     return (_viewOrigin + rasterPoint / Vec2(_rasterSize) * _viewSize) * Vec2(1, -1) / _pixelsPerUnit;
 }
 
-std::string Drawing::Rasterise(const std::string& layer, const std::string& rasteriser,
-                               const std::string& scratch) const {
+std::string Drawing::Rasterise(const std::string& layer, const std::string& rasteriser, const std::string& scratch,
+                               std::optional<Vec2i> size) const {
+    const Vec2i pixels = size.value_or(_rasterSize);
     const std::string svg = scratch + ".svg", css = scratch + ".css", png = scratch + ".png";
     WriteAll(svg, _svg);
     WriteAll(css, fmt::format(R"(g.layer:not([id="{}"]) {{ display: none; }})", layer));
-    const bool done = Run({rasteriser, "--width", std::to_string(_rasterSize.x), "--height",
-                           std::to_string(_rasterSize.y), "--stylesheet", css, "--output", png, svg});
+    const bool done = Run({rasteriser, "--width", std::to_string(pixels.x), "--height", std::to_string(pixels.y),
+                           "--stylesheet", css, "--output", png, svg});
     std::string bytes = ReadAll(png);
     for (const std::string& file : {svg, css, png}) std::filesystem::remove(file);
     if (!done) throw std::runtime_error(rasteriser + " failed");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,15 @@ public:
     Vec2 _borderBottomLeft{0, 0};
     Vec2 _borderTopRight{0, 0};
     std::vector<std::string> _layers;
+    /// A smaller copy of the whole to make as well, for where the drawing is only ever shown small.
+    std::optional<Vec2i> _smallSize;
 
     /// A point of the raster, counted from its top left corner, in units from the pivot.
     Vec2 ToUnits(Vec2 rasterPoint) const;
-    /// One layer as a PNG or, with no name, the whole. It works in files named after `scratch`, and removes them.
-    std::string Rasterise(const std::string& layer, const std::string& rasteriser, const std::string& scratch) const;
+    /// One layer as a PNG or, with no name, the whole, at `size` or else at the raster's. It works in files named after
+    /// `scratch`, and removes them.
+    std::string Rasterise(const std::string& layer, const std::string& rasteriser, const std::string& scratch,
+                          std::optional<Vec2i> size = {}) const;
 
 private:
     void FindLayers();

@@ -1,5 +1,6 @@
 // Turns one SVG into sprites: a PNG and a ".sprite" record for the whole drawing, or for each of its layers.
-// A colouring page gives the three sprites "outline", "mask" and "regions".
+// A colouring page gives the three sprites "outline", "mask" and "regions", and a drawing that asks for one with
+// data-small-size="WIDTH HEIGHT" also gives "small", a copy at that size.
 // The build runs it; see cmake/Art.cmake.
 
 #include <fmt/core.h>
@@ -27,9 +28,9 @@ std::string BoxToJson(const Drawing& drawing, Vec2i min, Vec2i max) {
                        ToJson(drawing.ToUnits({max.x, min.y})));
 }
 
-Engine::Bitmap Decode(const Drawing& drawing, const std::string& png) {
+Engine::Bitmap Decode(const std::string& png, Vec2i size) {
     auto picture = Engine::Bitmap::Decode(png);
-    if (!picture || picture->Size() != drawing._rasterSize) throw std::runtime_error("the raster is not as asked for");
+    if (!picture || picture->Size() != size) throw std::runtime_error("the raster is not as asked for");
     return std::move(*picture);
 }
 
@@ -53,8 +54,9 @@ std::string Describe(const Drawing& drawing, const Engine::Bitmap& picture, Vec2
                        outline);
 }
 
-void MakeSprite(const Drawing& drawing, const std::string& layer, std::string png, Outputs& outputs) {
-    const Engine::Bitmap picture = Decode(drawing, png);
+/// Gives back the decoded picture.
+Engine::Bitmap MakeSprite(const Drawing& drawing, const std::string& layer, std::string png, Outputs& outputs) {
+    Engine::Bitmap picture = Decode(png, drawing._rasterSize);
     Vec2i min{0, 0}, max = picture.Size();
     if (!layer.empty()) {
         const Silhouette visible(picture, 1);
@@ -66,19 +68,30 @@ void MakeSprite(const Drawing& drawing, const std::string& layer, std::string pn
     const std::string name = layer.empty() ? "" : "/" + layer;
     outputs[name + ".png"] = std::move(png);
     outputs[name + ".sprite"] = Describe(drawing, picture, min, max, max - min);
+    return picture;
 }
 
 Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
     Outputs outputs;
-    for (const std::string& layer : drawing._layers.empty() ? std::vector<std::string>{""} : drawing._layers) {
+    for (const std::string& layer : drawing._layers) {
         MakeSprite(drawing, layer, drawing.Rasterise(layer, rasteriser, scratch), outputs);
+    }
+    if (!drawing._layers.empty()) return outputs;
+
+    const Engine::Bitmap whole = MakeSprite(drawing, "", drawing.Rasterise("", rasteriser, scratch), outputs);
+    // The small copy, "ADDRESS/small", is drawn afresh at its size, and lays out as the whole does.
+    if (const auto small = drawing._smallSize) {
+        std::string png = drawing.Rasterise("", rasteriser, scratch, *small);
+        Decode(png, *small);
+        outputs["/small.png"] = std::move(png);
+        outputs["/small.sprite"] = Describe(drawing, whole, {0, 0}, whole.Size(), *small);
     }
     return outputs;
 }
 
 /// Nothing is trimmed: shaders lay these textures over the whole canvas.
 Outputs MakePage(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
-    const Page page(Decode(drawing, drawing.Rasterise("", rasteriser, scratch)));
+    const Page page(Decode(drawing.Rasterise("", rasteriser, scratch), drawing._rasterSize));
     const Vec2i whole = drawing._rasterSize;
     Outputs outputs;
     const auto add = [&](const std::string& name, const Engine::Bitmap& picture, Vec2i size) {

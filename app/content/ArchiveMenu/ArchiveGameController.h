@@ -15,11 +15,6 @@ public:
     using ArchiveTile::SetThumbnail;
     void SetThumbnail(SpritePtr sprite) override { _gameThumbnail->_sprite = std::move(sprite); }
 
-    void LoadThumbnail(const AssetReference& reference) override {
-        Clear();
-        ArchiveTile::LoadThumbnail(reference);
-    }
-
     void Clear() override {
         ReleaseThumbnail();
         _gameThumbnail->_sprite = nullptr;

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetLibrary.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/TextureStorage.h"
@@ -212,6 +213,22 @@ TEST_F(RendererTest, ALoadingSceneAwaitsItsOwnTexturesAndOnlyTheirDecodingBefore
     EXPECT_TRUE(isUploaded(shown)) << "The newest go up first";
     EXPECT_TRUE(graphics.AwaitTextures(second));
     while (graphics.IsPreparingTextures()) RunFrames();
+}
+
+TEST_F(RendererTest, APictureLoadedWhileDrawingIsHandedOverOnlyOnceDecoded) {
+    _app->SetDrawing(true);
+    // Large enough that decoding it takes longer than a frame.
+    const LoadHandle load = _app->Assets().Load("thumbnails/hues-red");
+    int completions = 0;
+    load.OnCompleted({_scene->Root(), [&](const LoadHandle& done) {
+                          ++completions;
+                          const SpritePtr sprite = done.Result<Sprite>();
+                          ASSERT_TRUE(sprite);
+                          EXPECT_TRUE(sprite->_texture->IsDecoded());
+                      }});
+    for (int frame = 0; frame < 600 && completions == 0; ++frame) RunFrames();
+    EXPECT_EQ(completions, 1);
+    while (_app->GetGraphics().IsPreparingTextures()) RunFrames();
 }
 
 TEST_F(RendererTest, WhatIsMissingIsLoggedAndTheRestIsDrawn) {

@@ -160,7 +160,7 @@ private:
             ArchiveMenuButton& button = AddItemButton(*row._content, item, pictureSize);
             button._baseState = state;
             state._menuButtons.emplace_back(button);
-            view._pictures.push_back({button._icon, item.thumbnail});
+            view._pictures.push_back({button._icon, item.icon});
         }
         AddRowEnd(*row._content, 1);
     }

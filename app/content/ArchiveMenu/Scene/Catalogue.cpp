@@ -49,8 +49,9 @@ std::vector<CatalogueItem> ReadCatalogue() {
         const auto tab = record ? TabFor(record->contentType()) : std::nullopt;
         if (!tab) return;
         const bool isVideo = dynamic_cast<const DataConfigVideo*>(record.get()) != nullptr;
-        items.push_back(
-            {*tab, address, isVideo ? record->_id : record->_label, record->thumbnail().Address(), pathway});
+        const std::string thumbnail = record->thumbnail().Address(), small = thumbnail + "/small";
+        items.push_back({*tab, address, isVideo ? record->_id : record->_label, thumbnail,
+                         App().Assets().Contains(small) ? small : thumbnail, pathway});
     };
 
     for (const CharacterType colour : EnumValues<CharacterType>()) {

@@ -14,6 +14,8 @@ struct CatalogueItem {
     /// The text that its activity reports on completion.
     std::string id;
     std::string thumbnail;
+    /// What the row shows: the thumbnail's small copy, where it has one.
+    std::string icon;
     /// The first pathway that has a place for it, if any does.
     CharacterType pathway;
 };

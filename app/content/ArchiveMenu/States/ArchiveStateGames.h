@@ -15,8 +15,10 @@ protected:
         if (_gameController) _gameController->Clear();
     }
 
-    void UpdateContent(const std::shared_ptr<DataConfigActivity>&) override {
+    /// The row's small picture shows until the whole one is ready.
+    void UpdateContent(const std::shared_ptr<DataConfigActivity>& config) override {
         _gameController->SetConfigAssetReference(_currentAssetReference);
+        _gameController->LoadThumbnail(config->thumbnail());
         _gameController->Enable();
     }
 
