@@ -21,20 +21,6 @@ Rect ReadRect(const JsonNode& node) {
     return {node["min"].As<Vec2>(), node["max"].As<Vec2>()};
 }
 
-/// Reads the record that the art tool writes beside each picture.
-SpritePtr ReadSprite(std::filesystem::path file) {
-    const JsonNode record = JsonNode::FromFile(file);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->_bounds = ReadRect(record["bounds"]);
-    sprite->_quad = ReadRect(record["quad"]);
-    sprite->_pixelsPerUnit = record["pixelsPerUnit"].As<float>();
-    sprite->_borderBottomLeft = record["borderBottomLeft"].As<Vec2>();
-    sprite->_borderTopRight = record["borderTopRight"].As<Vec2>();
-    sprite->_outline = record["outline"].AsList<Vec2>();
-    sprite->_texture = std::make_shared<Texture>(file.replace_extension(".png"), Vec2i(record["size"].As<Vec2>()));
-    return sprite;
-}
-
 void Run(Graphics::Device& device, const CommandBuffer& buffer, Targets targets) {
     bool uploaded = false;
     for (const CommandBuffer::Batch& batch : buffer.Batches()) {
@@ -101,8 +87,39 @@ Bitmap Graphics::Screenshot() {
     return screen.ToBitmap();
 }
 
+/// Reads the record that the art tool writes beside each picture. A layer's record has a "uv", and its picture is that
+/// of its whole drawing, beside the folder of layers.
+SpritePtr Graphics::ReadSprite(std::filesystem::path file) {
+    const JsonNode record = JsonNode::FromFile(file);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_bounds = ReadRect(record["bounds"]);
+    sprite->_quad = ReadRect(record["quad"]);
+    sprite->_pixelsPerUnit = record["pixelsPerUnit"].As<float>();
+    sprite->_borderBottomLeft = record["borderBottomLeft"].As<Vec2>();
+    sprite->_borderTopRight = record["borderTopRight"].As<Vec2>();
+    sprite->_outline = record["outline"].AsList<Vec2>();
+    const Vec2i size(record["size"].As<Vec2>());
+    if (!record["uv"]) {
+        sprite->_texture = std::make_shared<Texture>(file.replace_extension(".png"), size);
+        return sprite;
+    }
+
+    sprite->_uv = ReadRect(record["uv"]);
+    std::filesystem::path picture = file.parent_path();
+    picture += ".png";
+    std::erase_if(_sharedTextures, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Texture>& shared = _sharedTextures[picture];
+    sprite->_texture = shared.lock();
+    if (!sprite->_texture || sprite->_texture->Size() != size) {
+        sprite->_texture = std::make_shared<Texture>(picture, size);
+        shared = sprite->_texture;
+    }
+    return sprite;
+}
+
 void Graphics::RegisterAssets(AssetLibrary& library) {
-    library.RegisterFolder("art", ".sprite", "", ReadSprite);
+    library.RegisterFolder("art", ".sprite", "",
+                           [](const std::filesystem::path& file) { return App().GetGraphics().ReadSprite(file); });
     library.RegisterFolder("fonts", ".ttf", "fonts/",
                            [](const std::filesystem::path& file) { return std::make_shared<Font>(file); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <memory>
 
 #include "engine/base/Event.h"
@@ -10,6 +12,8 @@ namespace Engine {
 class AssetLibrary;
 class Camera;
 class CommandBuffer;
+class Sprite;
+class Texture;
 class Window;
 
 /// Draws the loaded scenes with OpenGL ES 3.0.
@@ -40,15 +44,20 @@ public:
     /// Run by `Application`: notifies for each camera and, if `rasterise`, draws it. Without a camera, canvases are
     /// still drawn, over the default background.
     void RenderFrame(bool rasterise);
-    /// Run by `Application` once the frame is shown: uploads a few milliseconds' worth of decoded textures.
+    /// Run by `Application` once the frame is shown: uploads about a millisecond's worth of decoded textures.
     void UploadTextures();
 
     /// The OpenGL side, for the rest of the renderer.
     struct Device;
     Device& GetDevice() const { return *_device; }
 
+    /// The sprite of a record that the art tool wrote.
+    std::shared_ptr<Sprite> ReadSprite(std::filesystem::path file);
+
 private:
     std::unique_ptr<Device> _device;
+    /// The textures that the layers of a drawing share, by file, for as long as any of them is held.
+    std::map<std::filesystem::path, std::weak_ptr<Texture>> _sharedTextures;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@ MaskShape::MaskShape(const SpriteMask& mask, const Matrix& world) {
         const bool hasRectangle = area.Size() != Vec2(0);
         const SliceGrid grid(*sprite, hasRectangle ? area : sprite->_bounds, hasRectangle ? sprite->_pixelsPerUnit : 1);
         texture = sprite->_texture.get();
+        origin = grid.uvs.front();
         area = {grid.positions.front(), grid.positions.back()};
         const Vec2 size = glm::max(area.Size(), 1e-6f);
         middle = {(grid.positions[1] - area.min) / size, (grid.positions[2] - area.min) / size};

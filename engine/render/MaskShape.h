@@ -18,6 +18,8 @@ struct MaskShape {
     /// after it.
     std::array<Vec2, 2> middle{Vec2(0), Vec2(1)};
     std::array<Vec2, 3> rates{Vec2(0), Vec2(1), Vec2(0)};
+    /// Where the square's corner lies in the texture, which may hold other pictures too.
+    Vec2 origin{0, 0};
     /// The axis-aligned box around it in the world.
     Rect box;
     /// The shape is that very box.

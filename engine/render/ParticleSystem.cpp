@@ -46,7 +46,8 @@ void ParticleSystem::Draw(DrawList& list, const Matrix& world) {
         thrownFrom[2] += parentWorld * Vec3(particle.origin - place, 0);
         list.AddQuad({quad.min - bounds.Centre(), quad.max - bounds.Centre()},
                      thrownFrom * MakeTransform(particle.position, particle.rotation, Vec2(scale)),
-                     sprite ? sprite->_texture.get() : nullptr, particle.color.WithAlpha(particle.color.a * fade));
+                     sprite ? sprite->_texture.get() : nullptr, particle.color.WithAlpha(particle.color.a * fade),
+                     sprite ? sprite->_uv : Rect{{0, 0}, {1, 1}});
     }
 }
 

@@ -85,6 +85,7 @@ void Shader::FindUniforms() {
     _worldToMask = locate("u_worldToMask");
     _maskMiddle = locate("u_maskMiddle");
     _maskRates = locate("u_maskRates");
+    _maskOrigin = locate("u_maskOrigin");
     _maskShape = locate("u_maskShape");
 
     glUseProgram(_program);
@@ -138,6 +139,7 @@ void Shader::SetMask(const MaskShape& mask, bool outside, Vec2 pixelsPerUnit, co
     glUniformMatrix3fv(_worldToMask, 1, GL_FALSE, &worldToMask[0].x);
     glUniform2fv(_maskMiddle, GLsizei(mask.middle.size()), &mask.middle[0].x);
     glUniform2fv(_maskRates, GLsizei(mask.rates.size()), &mask.rates[0].x);
+    glUniform2f(_maskOrigin, mask.origin.x, mask.origin.y);
     glUniform3f(_maskShape, glm::length(Vec2(mask.toWorld[0]) * pixelsPerUnit),
                 glm::length(Vec2(mask.toWorld[1]) * pixelsPerUnit), outside ? 1 : 0);
 }

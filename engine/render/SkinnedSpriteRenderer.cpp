@@ -37,7 +37,8 @@ void SkinnedSpriteRenderer::Draw(DrawList& list, const Matrix& world) {
 
     std::array<Vertex, TriangleCorners.size()> vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {.position = (*corners)[TriangleCorners[i]], .uv = CornerShares[TriangleCorners[i]]};
+        vertices[i] = {.position = (*corners)[TriangleCorners[i]],
+                       .uv = _sprite->_uv.At(CornerShares[TriangleCorners[i]])};
     }
     list.AddTriangles(vertices, Matrix(1), _sprite->_texture.get());
 }

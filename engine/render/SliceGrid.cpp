@@ -25,7 +25,7 @@ SliceGrid::SliceGrid(const Sprite& sprite, const Rect& area, float borderScale) 
             if (middle.Size()[axis] < tiny) share[axis] = i < 2 ? 0 : 1;
         }
         positions[i] = glm::mix(stretched.min, stretched.max, share) + (lines[i] - inMiddle) * borderScale;
-        uvs[i] = (lines[i] - quad.min) / glm::max(quad.Size(), tiny);
+        uvs[i] = sprite._uv.At((lines[i] - quad.min) / glm::max(quad.Size(), tiny));
     }
 }
 

@@ -24,6 +24,7 @@ SpritePtr Sprite::Centred() const {
     sprite->_texture = _texture;
     sprite->_bounds = {_bounds.min - centre, _bounds.max - centre};
     sprite->_quad = {_quad.min - centre, _quad.max - centre};
+    sprite->_uv = _uv;
     sprite->_pixelsPerUnit = _pixelsPerUnit;
     sprite->_borderBottomLeft = _borderBottomLeft;
     sprite->_borderTopRight = _borderTopRight;

@@ -17,6 +17,8 @@ public:
     Rect _bounds;
     /// The part that the texture covers; smaller than `_bounds` for a layer whose empty margins were trimmed.
     Rect _quad;
+    /// Where `_quad` lies in the texture, which the layers of a drawing share.
+    Rect _uv{{0, 0}, {1, 1}};
     /// How many of the drawing's pixels make a unit.
     float _pixelsPerUnit = 100;
     /// The nine-slice margins, which do not stretch.

@@ -14,9 +14,6 @@ namespace Art {
 
 namespace {
 
-/// Every OpenGL ES 3.0 device in use takes textures of this size.
-constexpr int LargestSide = 4096;
-
 /// Empty when the tag has no such attribute.
 std::string Attribute(std::string_view tag, const std::string& name) {
     for (auto at = tag.find(name + '='); at != tag.npos; at = tag.find(name + '=', at + 1)) {

@@ -12,6 +12,9 @@ namespace Art {
 using Engine::Vec2;
 using Engine::Vec2i;
 
+/// Every OpenGL ES 3.0 device in use takes textures of this size.
+constexpr int LargestSide = 4096;
+
 /// An SVG file, and what its root and its layers say. Throws `std::runtime_error` when that makes no sense.
 class Drawing final {
 public:

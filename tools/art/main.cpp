@@ -1,4 +1,5 @@
-// Turns one SVG into sprites: a PNG and a ".sprite" record for the whole drawing, or for each of its layers.
+// Turns one SVG into sprites: a PNG and a ".sprite" record for the whole drawing, or one PNG that all its layers share
+// and a record for each of them.
 // A colouring page gives the three sprites "outline", "mask" and "regions", and a drawing that asks for one with
 // data-small-size="WIDTH HEIGHT" also gives "small", a copy at that size.
 // The build runs it; see cmake/Art.cmake.
@@ -9,6 +10,7 @@
 #include "tools/art/Drawing.h"
 #include "tools/art/Files.h"
 #include "tools/art/Page.h"
+#include "tools/art/Sheet.h"
 #include "tools/art/Silhouette.h"
 
 namespace Art {
@@ -40,48 +42,77 @@ std::string Encode(const Engine::Bitmap& picture) {
     return png;
 }
 
-/// The record of a sprite whose texture, of `size`, covers `picture` from `min` to `max`.
-std::string Describe(const Drawing& drawing, const Engine::Bitmap& picture, Vec2i min, Vec2i max, Vec2i size) {
+/// A sprite's outline, in units, as JSON.
+std::string OutlineOf(const Drawing& drawing, const Engine::Bitmap& picture) {
     const Silhouette solid(picture, FaintestOutlined);
     std::string outline;
     for (const Vec2i corner : (solid.IsEmpty() ? Silhouette(picture, 1) : solid).Outline()) {
         outline += (outline.empty() ? "" : ", ") + ToJson(drawing.ToUnits(corner));
     }
-    return fmt::format(R"({{"size": {}, "pixelsPerUnit": {}, "bounds": {}, "quad": {}, )"
-                       R"("borderBottomLeft": {}, "borderTopRight": {}, "outline": [{}]}})",
-                       ToJson(size), drawing._pixelsPerUnit, BoxToJson(drawing, {0, 0}, picture.Size()),
-                       BoxToJson(drawing, min, max), ToJson(drawing._borderBottomLeft), ToJson(drawing._borderTopRight),
-                       outline);
+    return "[" + outline + "]";
 }
 
-/// Gives back the decoded picture.
-Engine::Bitmap MakeSprite(const Drawing& drawing, const std::string& layer, std::string png, Outputs& outputs) {
-    Engine::Bitmap picture = Decode(png, drawing._rasterSize);
-    Vec2i min{0, 0}, max = picture.Size();
-    if (!layer.empty()) {
-        const Silhouette visible(picture, 1);
-        min = visible.IsEmpty() ? min : glm::max(visible.Min() - TrimMargin, min);
-        max = visible.IsEmpty() ? Vec2i(1, 1) : glm::min(visible.Max() + TrimMargin, max);
-        if (max - min != picture.Size()) png = Encode(picture.Cropped(min, max - min));
+/// The record of a sprite whose texture, of `size`, covers the drawing from `min` to `max`. `more` adds fields.
+std::string Describe(const Drawing& drawing, Vec2i min, Vec2i max, Vec2i size, const std::string& outline,
+                     const std::string& more = "") {
+    return fmt::format(R"({{"size": {}, "pixelsPerUnit": {}, "bounds": {}, "quad": {}, )"
+                       R"("borderBottomLeft": {}, "borderTopRight": {}, {}"outline": {}}})",
+                       ToJson(size), drawing._pixelsPerUnit, BoxToJson(drawing, {0, 0}, drawing._rasterSize),
+                       BoxToJson(drawing, min, max), ToJson(drawing._borderBottomLeft), ToJson(drawing._borderTopRight),
+                       more, outline);
+}
+
+std::string Describe(const Drawing& drawing, const Engine::Bitmap& picture, Vec2i min, Vec2i max, Vec2i size) {
+    return Describe(drawing, min, max, size, OutlineOf(drawing, picture));
+}
+
+/// The layers of a drawing share one texture, "ADDRESS.png" beside their folder, so that they can be drawn together.
+/// Each is trimmed to what it shows, and its record's "uv" says where in the texture it lies.
+void MakeLayers(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch, Outputs& outputs) {
+    struct Layer {
+        Engine::Bitmap picture;
+        Vec2i min, max;
+        std::string outline;
+    };
+    std::vector<Layer> layers;
+    for (const std::string& name : drawing._layers) {
+        const Engine::Bitmap whole = Decode(drawing.Rasterise(name, rasteriser, scratch), drawing._rasterSize);
+        const Silhouette visible(whole, 1);
+        const Vec2i min = visible.IsEmpty() ? Vec2i(0, 0) : glm::max(visible.Min() - TrimMargin, 0);
+        const Vec2i max = visible.IsEmpty() ? Vec2i(1, 1) : glm::min(visible.Max() + TrimMargin, whole.Size());
+        layers.push_back({whole.Cropped(min, max - min), min, max, OutlineOf(drawing, whole)});
     }
 
-    const std::string name = layer.empty() ? "" : "/" + layer;
-    outputs[name + ".png"] = std::move(png);
-    outputs[name + ".sprite"] = Describe(drawing, picture, min, max, max - min);
-    return picture;
+    std::vector<const Engine::Bitmap*> pictures;
+    for (const Layer& layer : layers) pictures.push_back(&layer.picture);
+    const Sheet sheet(pictures);
+    const Vec2 size = sheet.Picture().Size();
+    outputs[".png"] = Encode(sheet.Picture());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        // Texture coordinates run up from the bottom left corner.
+        const Vec2 corner = sheet.Corner(i), extent = layers[i].picture.Size();
+        const Vec2 uvMin{corner.x / size.x, 1 - (corner.y + extent.y) / size.y};
+        const Vec2 uvMax{(corner.x + extent.x) / size.x, 1 - corner.y / size.y};
+        const std::string more = fmt::format(R"("uv": {{"min": {}, "max": {}}}, )", ToJson(uvMin), ToJson(uvMax));
+        outputs["/" + drawing._layers[i] + ".sprite"] =
+            Describe(drawing, layers[i].min, layers[i].max, sheet.Picture().Size(), layers[i].outline, more);
+    }
 }
 
 Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
     Outputs outputs;
-    for (const std::string& layer : drawing._layers) {
-        MakeSprite(drawing, layer, drawing.Rasterise(layer, rasteriser, scratch), outputs);
+    if (!drawing._layers.empty()) {
+        MakeLayers(drawing, rasteriser, scratch, outputs);
+        return outputs;
     }
-    if (!drawing._layers.empty()) return outputs;
 
-    const Engine::Bitmap whole = MakeSprite(drawing, "", drawing.Rasterise("", rasteriser, scratch), outputs);
+    std::string png = drawing.Rasterise("", rasteriser, scratch);
+    const Engine::Bitmap whole = Decode(png, drawing._rasterSize);
+    outputs[".png"] = std::move(png);
+    outputs[".sprite"] = Describe(drawing, whole, {0, 0}, whole.Size(), whole.Size());
     // The small copy, "ADDRESS/small", is drawn afresh at its size, and lays out as the whole does.
     if (const auto small = drawing._smallSize) {
-        std::string png = drawing.Rasterise("", rasteriser, scratch, *small);
+        png = drawing.Rasterise("", rasteriser, scratch, *small);
         Decode(png, *small);
         outputs["/small.png"] = std::move(png);
         outputs["/small.sprite"] = Describe(drawing, whole, {0, 0}, whole.Size(), *small);

@@ -63,6 +63,7 @@ void RewardPopoverUI::UpdateReward() {
         image->_sprite = std::make_shared<Sprite>();
         image->_sprite->_texture = sprite->_texture;
         image->_sprite->_quad = sprite->_quad;
+        image->_sprite->_uv = sprite->_uv;
         image->_sprite->_bounds = outline._quad;
     }
     _reward->_color = _data->targetColour();

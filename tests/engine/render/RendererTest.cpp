@@ -90,6 +90,22 @@ TEST_F(RendererTest, AMaskShowsTheInsideOrTheOutsideOfItsShape) {
     EXPECT_TRUE(Matches(Shown(inside), Red));
 }
 
+TEST_F(RendererTest, ASpriteThatIsPartOfATextureShowsThatPartAloneAsAPictureAndAsAMask) {
+    const SpritePtr part = QuarterSprite(4);
+    part->_uv = {{0.5f, 0.5f}, {1, 1}};
+    auto& picture = AddSquare(_scene->Root(), White);
+    picture._sprite = part;
+    for (const Vec2 point : {Vec2(-1, -1), Vec2(1, 1)}) EXPECT_TRUE(Matches(Shown(point), White)) << point.x;
+    EXPECT_TRUE(Matches(At({-3, 0}), Black));
+
+    picture.GetObject().SetActive(false);
+    auto& mask = _scene->Create("Mask").Add<SpriteMask>();
+    mask._sprite = part;
+    AddSquare(_scene->Root(), Red, 0, 8)._mask = mask;
+    for (const Vec2 point : {Vec2(-1, -1), Vec2(1, 1)}) EXPECT_TRUE(Matches(Shown(point), Red)) << point.x;
+    EXPECT_TRUE(Matches(At({-3, 0}), Black));
+}
+
 TEST_F(RendererTest, ANineSliceMaskInsideAnotherMaskIsLimitedByBoth) {
     Object& window = _scene->Create("Window");
     window._layout.size = {20, 2};
@@ -175,6 +191,7 @@ TEST_F(RendererTest, LayersOfADrawingAreTrimmedYetLieWhereTheyWereDrawn) {
     auto& tint = AddSprite(_scene->Root(), "Tint", "things/apple/tint");
     const SpritePtr overlay = LoadSprite("things/apple/overlay");
     ASSERT_TRUE(tint._sprite && overlay);
+    EXPECT_EQ(tint._sprite->_texture, overlay->_texture) << "They are drawn together";
     EXPECT_EQ(tint._sprite->_bounds.max, overlay->_bounds.max);
     EXPECT_LT(tint._sprite->_quad.max.y, overlay->_quad.max.y);
     EXPECT_TRUE(PolygonContains(tint._sprite->_outline, {0, 0.7f}));
@@ -207,7 +224,7 @@ TEST_F(RendererTest, ALoadingSceneAwaitsItsOwnTexturesAndOnlyTheirDecodingBefore
 
     _camera->GetObject().SetActive(true);
     const std::uint64_t second = graphics.TexturesPrepared();
-    const auto shown = decoded((art / "drop/tint.png").c_str());
+    const auto shown = decoded((art / "drop.png").c_str());
     EXPECT_FALSE(graphics.AwaitTextures(second)) << "While something shows, the scene waits for the upload";
     RunFrames();
     EXPECT_TRUE(isUploaded(shown)) << "The newest go up first";
