@@ -66,9 +66,10 @@ std::string Describe(const Drawing& drawing, const Engine::Bitmap& picture, Vec2
     return Describe(drawing, min, max, size, OutlineOf(drawing, picture));
 }
 
-/// The layers of a drawing share one texture, "ADDRESS.png" beside their folder, so that they can be drawn together.
-/// Each is trimmed to what it shows, and its record's "uv" says where in the texture it lies.
-void MakeLayers(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch, Outputs& outputs) {
+/// Each layer is trimmed to what it shows. Those that `share` have one texture, "ADDRESS.png" beside their folder, so
+/// that they can be drawn together, and each record's "uv" says where in it the layer lies. The others have their own.
+void MakeLayers(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch, bool share,
+                Outputs& outputs) {
     struct Layer {
         Engine::Bitmap picture;
         Vec2i min, max;
@@ -81,6 +82,16 @@ void MakeLayers(const Drawing& drawing, const std::string& rasteriser, const std
         const Vec2i min = visible.IsEmpty() ? Vec2i(0, 0) : glm::max(visible.Min() - TrimMargin, 0);
         const Vec2i max = visible.IsEmpty() ? Vec2i(1, 1) : glm::min(visible.Max() + TrimMargin, whole.Size());
         layers.push_back({whole.Cropped(min, max - min), min, max, OutlineOf(drawing, whole)});
+    }
+
+    if (!share) {
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const std::string name = "/" + drawing._layers[i];
+            outputs[name + ".png"] = Encode(layers[i].picture);
+            outputs[name + ".sprite"] =
+                Describe(drawing, layers[i].min, layers[i].max, layers[i].picture.Size(), layers[i].outline);
+        }
+        return;
     }
 
     std::vector<const Engine::Bitmap*> pictures;
@@ -99,10 +110,11 @@ void MakeLayers(const Drawing& drawing, const std::string& rasteriser, const std
     }
 }
 
-Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
+Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch,
+                    bool shareLayers) {
     Outputs outputs;
     if (!drawing._layers.empty()) {
-        MakeLayers(drawing, rasteriser, scratch, outputs);
+        MakeLayers(drawing, rasteriser, scratch, shareLayers, outputs);
         return outputs;
     }
 
@@ -161,11 +173,17 @@ int main(int count, char** arguments) {
     const std::string rasteriser = arguments[4], version = arguments[5];
     try {
         const std::string svg = Art::ReadAll(source);
-        const bool isPage = std::filesystem::path(source).parent_path().filename() == "pages";
-        const Art::Cache cache(version + (isPage ? "page" : "") + svg);
+        const std::string folder = std::filesystem::path(source).parent_path().filename();
+        const bool isPage = folder == "pages";
+        // A prop's or a wardrobe's layers show one or two at a time, in different places, and a shared texture would
+        // hold them all.
+        const bool shareLayers = folder != "props" && folder != "dressing";
+        const Art::Cache cache(version + (isPage ? "page" : shareLayers ? "" : "separate") + svg);
         auto outputs = cache.Find();
         if (!outputs) {
-            outputs = (isPage ? Art::MakePage : Art::MakeSprites)(Art::Drawing(svg), rasteriser, list);
+            const Art::Drawing drawing(svg);
+            outputs = isPage ? Art::MakePage(drawing, rasteriser, list)
+                             : Art::MakeSprites(drawing, rasteriser, list, shareLayers);
             cache.Keep(*outputs);
         }
         Art::Publish(*outputs, stem, list);
