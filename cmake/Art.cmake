@@ -14,6 +14,27 @@ endforeach()
 # Which sprites a drawing gives is known only once it is read, so each command's output is a list of them.
 set(ART_LISTS ${CMAKE_BINARY_DIR}/art-lists)
 set(art_lists)
+
+# The drawings directly in these folders share one texture, "FOLDER.png", and are made by one command.
+set(art_sheets ui ui/particles)
+foreach(folder IN LISTS art_sheets)
+    set(sources)
+    foreach(address IN LISTS drawings)
+        get_filename_component(parent ${address} DIRECTORY)
+        if(parent STREQUAL folder)
+            list(APPEND sources ${CMAKE_SOURCE_DIR}/assets/art/${address}.svg)
+            list(REMOVE_ITEM drawings ${address})
+        endif()
+    endforeach()
+    set(made ${ART_LISTS}/${folder}.sheet)
+    add_custom_command(OUTPUT ${made}
+        COMMAND tintlings-art --sheet ${ASSET_FOLDER}/art/${folder} ${made} ${RSVG_CONVERT} ${art_version} ${sources}
+        DEPENDS ${sources} tintlings-art
+        COMMENT "Drawing the sheet ${folder}"
+        VERBATIM)
+    list(APPEND art_lists ${made})
+endforeach()
+
 foreach(address IN LISTS drawings)
     set(svg ${CMAKE_SOURCE_DIR}/assets/art/${address}.svg)
     set(made ${ART_LISTS}/${address}.txt)

@@ -161,34 +161,89 @@ void Publish(const Outputs& outputs, const std::string& stem, const std::string&
     WriteAll(list, names);
 }
 
+/// What one drawing gives, made afresh or found in the cache.
+Outputs MakeDrawing(const std::string& source, const std::string& rasteriser, const std::string& version,
+                    const std::string& scratch) {
+    const std::string svg = ReadAll(source);
+    const std::string folder = std::filesystem::path(source).parent_path().filename();
+    const bool isPage = folder == "pages";
+    // A prop's or a wardrobe's layers show one or two at a time, in different places, and a shared texture would
+    // hold them all.
+    const bool shareLayers = folder != "props" && folder != "dressing";
+    const Cache cache(version + (isPage ? "page" : shareLayers ? "" : "separate") + svg);
+    if (auto outputs = cache.Find()) return *outputs;
+    const Drawing drawing(svg);
+    const Outputs outputs =
+        isPage ? MakePage(drawing, rasteriser, scratch) : MakeSprites(drawing, rasteriser, scratch, shareLayers);
+    cache.Keep(outputs);
+    return outputs;
+}
+
+/// The drawings of one folder, whose whole pictures share one texture, "FOLDER.png" beside it, as layers do. A drawing
+/// with layers keeps its own.
+Outputs MakeSheet(const std::vector<std::string>& sources, const std::string& rasteriser, const std::string& version,
+                  const std::string& scratch) {
+    Outputs outputs;
+    std::vector<std::string> names;
+    std::vector<Engine::Bitmap> pictures;
+    for (const std::string& source : sources) {
+        const std::string name = "/" + std::filesystem::path(source).stem().string();
+        try {
+            Outputs made = MakeDrawing(source, rasteriser, version, scratch);
+            const auto whole = made.find(".png");
+            if (whole != made.end() && made.contains(".sprite")) {
+                auto picture = Engine::Bitmap::Decode(whole->second);
+                if (!picture) throw std::runtime_error("its picture cannot be read");
+                names.push_back(name);
+                pictures.push_back(std::move(*picture));
+                outputs[name + ".sprite"] = made[".sprite"];
+                made.erase(".png");
+                made.erase(".sprite");
+            }
+            for (auto& [suffix, bytes] : made) outputs[name + suffix] = std::move(bytes);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(source + ": " + error.what());
+        }
+    }
+
+    std::vector<const Engine::Bitmap*> packed;
+    for (const Engine::Bitmap& picture : pictures) packed.push_back(&picture);
+    const Sheet sheet(packed);
+    const Vec2 size = sheet.Picture().Size();
+    outputs[".png"] = Encode(sheet.Picture());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Vec2 corner = sheet.Corner(i), extent = pictures[i].Size();
+        const Vec2 uvMin{corner.x / size.x, 1 - (corner.y + extent.y) / size.y};
+        const Vec2 uvMax{(corner.x + extent.x) / size.x, 1 - corner.y / size.y};
+        // The record gives the texture's size first, which is now the sheet's.
+        std::string& record = outputs[names[i] + ".sprite"];
+        const std::size_t rest = record.find("\"pixelsPerUnit\"");
+        record = fmt::format(R"({{"size": {}, "uv": {{"min": {}, "max": {}}}, )", ToJson(size), ToJson(uvMin),
+                             ToJson(uvMax)) +
+                 record.substr(rest);
+    }
+    return outputs;
+}
+
 }  // namespace
 }  // namespace Art
 
 int main(int count, char** arguments) {
-    if (count != 6) {
-        fmt::print(stderr, "Usage: tintlings-art SVG OUTPUT-STEM OUTPUT-LIST RSVG-CONVERT TOOL-VERSION\n");
+    const bool isSheet = count >= 7 && std::string_view(arguments[1]) == "--sheet";
+    if (count != 6 && !isSheet) {
+        fmt::print(stderr,
+                   "Usage: tintlings-art SVG OUTPUT-STEM OUTPUT-LIST RSVG-CONVERT TOOL-VERSION\n"
+                   "       tintlings-art --sheet OUTPUT-STEM OUTPUT-LIST RSVG-CONVERT TOOL-VERSION SVG...\n");
         return 2;
     }
-    const std::string source = arguments[1], stem = arguments[2], list = arguments[3];
-    const std::string rasteriser = arguments[4], version = arguments[5];
+    const std::string stem = arguments[2], list = arguments[3], rasteriser = arguments[4], version = arguments[5];
     try {
-        const std::string svg = Art::ReadAll(source);
-        const std::string folder = std::filesystem::path(source).parent_path().filename();
-        const bool isPage = folder == "pages";
-        // A prop's or a wardrobe's layers show one or two at a time, in different places, and a shared texture would
-        // hold them all.
-        const bool shareLayers = folder != "props" && folder != "dressing";
-        const Art::Cache cache(version + (isPage ? "page" : shareLayers ? "" : "separate") + svg);
-        auto outputs = cache.Find();
-        if (!outputs) {
-            const Art::Drawing drawing(svg);
-            outputs = isPage ? Art::MakePage(drawing, rasteriser, list)
-                             : Art::MakeSprites(drawing, rasteriser, list, shareLayers);
-            cache.Keep(*outputs);
-        }
-        Art::Publish(*outputs, stem, list);
+        const Art::Outputs outputs = isSheet
+                                         ? Art::MakeSheet({arguments + 6, arguments + count}, rasteriser, version, list)
+                                         : Art::MakeDrawing(arguments[1], rasteriser, version, list);
+        Art::Publish(outputs, stem, list);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", source, error.what());
+        fmt::print(stderr, "{}: {}\n", isSheet ? stem : std::string(arguments[1]), error.what());
         return 1;
     }
 }
