@@ -10,9 +10,9 @@ bool Write(const std::filesystem::path& path, std::string_view bytes) {
     return !bytes.empty() && WriteFile(path, bytes) == WriteResult::Done;
 }
 
-PictureWriter::Outcome Encode(const Texels& pixels, const std::filesystem::path& file,
+PictureWriter::Outcome Encode(const Texels& pixels, Bitmap spare, const std::filesystem::path& file,
                               const std::filesystem::path& thumbnail, Vec2i thumbnailSize) {
-    Bitmap picture = pixels.ToBitmap();
+    Bitmap picture = pixels.ToBitmap(std::move(spare));
     if (!Write(file, picture.EncodePng())) return {std::move(picture), file};
     if (!thumbnail.empty() && !Write(thumbnail, picture.Resized(thumbnailSize).EncodeJpg(100))) {
         return {std::move(picture), thumbnail};
@@ -24,8 +24,9 @@ PictureWriter::Outcome Encode(const Texels& pixels, const std::filesystem::path&
 
 void PictureWriter::Start(std::filesystem::path file, std::filesystem::path thumbnail, Vec2i thumbnailSize) {
     Wait();
-    _writing = std::async(std::launch::async, Encode, std::cref(_pixels), std::move(file), std::move(thumbnail),
-                          thumbnailSize);
+    _writing = std::async(std::launch::async, Encode, std::cref(_pixels), std::move(_spare), std::move(file),
+                          std::move(thumbnail), thumbnailSize);
+    _spare = {};
 }
 
 bool PictureWriter::IsFinished() const {

@@ -34,11 +34,14 @@ public:
     bool IsFinished() const;
     /// Waits for the picture that is being written. Only while `IsWriting()`.
     Outcome Finish();
+    /// Takes a picture that is no longer wanted, whose memory the next picture then uses, on the writing thread.
+    void Recycle(Bitmap picture) { _spare = std::move(picture); }
 
 private:
     void Wait() const;
 
     Texels _pixels;
+    Bitmap _spare;
     /// After `_pixels`, which its thread reads.
     std::future<Outcome> _writing;
 };

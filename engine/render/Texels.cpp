@@ -54,8 +54,8 @@ void Texels::Assign(const Bitmap& picture) {
     }
 }
 
-Bitmap Texels::ToBitmap() const {
-    Bitmap picture(size);
+Bitmap Texels::ToBitmap(Bitmap reuse) const {
+    Bitmap picture = reuse.Size() == size ? std::move(reuse) : Bitmap(size);
     const std::size_t stride = std::size_t(size.x) * 4;
     for (int y = 0; y < size.y && stride > 0; ++y) {
         std::uint8_t* row = picture.Data() + stride * y;

@@ -18,7 +18,8 @@ struct Texels {
     /// Both reuse the memory it has.
     void Assign(const Bitmap& picture);
     void ReadFrom(const RenderTexture& texture);
-    Bitmap ToBitmap() const;
+    /// With straight alpha, top row first; in the memory of `reuse` where that is of the same size.
+    Bitmap ToBitmap(Bitmap reuse = {}) const;
     /// The next smaller mipmap.
     Texels Halved() const;
 };

@@ -162,6 +162,8 @@ void PaintingCanvasController::CheckSnapshot(bool force) {
 
 Routine PaintingCanvasController::MakeSnapshot(bool force) {
     co_await EndOfFrame();
+    // Only the last snapshot waits for the one before it to be written; the others wait for it a frame at a time.
+    while (!force && _writer.IsWriting() && !_writer.IsFinished()) co_await EndOfFrame();
     FinishSnapshot();
     _finalSnapshotInProgress = true;
     _writer.Pixels().ReadFrom(*renderTexture());
@@ -181,6 +183,8 @@ void PaintingCanvasController::OnUpdate() {
 void PaintingCanvasController::FinishSnapshot() {
     if (!_writer.IsWriting()) return;
     PictureWriter::Outcome outcome = _writer.Finish();
+    // Letting go of a whole page's memory would hold up the frame.
+    if (_tempTexture) _writer.Recycle(std::move(*_tempTexture));
     _tempTexture = std::move(outcome.picture);
     if (!outcome.failed.empty()) {
         Log::Error("[PaintingCanvasController] The snapshot could not be written to {}", outcome.failed.string());
