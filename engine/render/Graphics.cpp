@@ -87,8 +87,8 @@ Bitmap Graphics::Screenshot() {
     return screen.ToBitmap();
 }
 
-/// Reads the record that the art tool writes beside each picture. A layer's record has a "uv", and its picture is that
-/// of its whole drawing, beside the folder of layers.
+/// Reads the record that the art tool writes beside each picture. A record with a "sheet" shares that picture, named
+/// from the record's folder, with others, and its "uv" says where in it the sprite lies.
 SpritePtr Graphics::ReadSprite(std::filesystem::path file) {
     const JsonNode record = JsonNode::FromFile(file);
     auto sprite = std::make_shared<Sprite>();
@@ -99,14 +99,13 @@ SpritePtr Graphics::ReadSprite(std::filesystem::path file) {
     sprite->_borderTopRight = record["borderTopRight"].As<Vec2>();
     sprite->_outline = record["outline"].AsList<Vec2>();
     const Vec2i size(record["size"].As<Vec2>());
-    if (!record["uv"]) {
+    if (!record["sheet"]) {
         sprite->_texture = std::make_shared<Texture>(file.replace_extension(".png"), size);
         return sprite;
     }
 
     sprite->_uv = ReadRect(record["uv"]);
-    std::filesystem::path picture = file.parent_path();
-    picture += ".png";
+    const auto picture = (file.parent_path() / record["sheet"].As<std::string>()).lexically_normal();
     std::erase_if(_sharedTextures, [](const auto& entry) { return entry.second.expired(); });
     std::weak_ptr<Texture>& shared = _sharedTextures[picture];
     sprite->_texture = shared.lock();

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "tools/art/Cache.h"
 #include "tools/art/Drawing.h"
 #include "tools/art/Files.h"
@@ -66,55 +68,22 @@ std::string Describe(const Drawing& drawing, const Engine::Bitmap& picture, Vec2
     return Describe(drawing, min, max, size, OutlineOf(drawing, picture));
 }
 
-/// Each layer is trimmed to what it shows. Those that `share` have one texture, "ADDRESS.png" beside their folder, so
-/// that they can be drawn together, and each record's "uv" says where in it the layer lies. The others have their own.
-void MakeLayers(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch, bool share,
-                Outputs& outputs) {
-    struct Layer {
-        Engine::Bitmap picture;
-        Vec2i min, max;
-        std::string outline;
-    };
-    std::vector<Layer> layers;
+/// Each layer is trimmed to what it shows, and has a picture of its own.
+void MakeLayers(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch, Outputs& outputs) {
     for (const std::string& name : drawing._layers) {
         const Engine::Bitmap whole = Decode(drawing.Rasterise(name, rasteriser, scratch), drawing._rasterSize);
         const Silhouette visible(whole, 1);
         const Vec2i min = visible.IsEmpty() ? Vec2i(0, 0) : glm::max(visible.Min() - TrimMargin, 0);
         const Vec2i max = visible.IsEmpty() ? Vec2i(1, 1) : glm::min(visible.Max() + TrimMargin, whole.Size());
-        layers.push_back({whole.Cropped(min, max - min), min, max, OutlineOf(drawing, whole)});
-    }
-
-    if (!share) {
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            const std::string name = "/" + drawing._layers[i];
-            outputs[name + ".png"] = Encode(layers[i].picture);
-            outputs[name + ".sprite"] =
-                Describe(drawing, layers[i].min, layers[i].max, layers[i].picture.Size(), layers[i].outline);
-        }
-        return;
-    }
-
-    std::vector<const Engine::Bitmap*> pictures;
-    for (const Layer& layer : layers) pictures.push_back(&layer.picture);
-    const Sheet sheet(pictures);
-    const Vec2 size = sheet.Picture().Size();
-    outputs[".png"] = Encode(sheet.Picture());
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        // Texture coordinates run up from the bottom left corner.
-        const Vec2 corner = sheet.Corner(i), extent = layers[i].picture.Size();
-        const Vec2 uvMin{corner.x / size.x, 1 - (corner.y + extent.y) / size.y};
-        const Vec2 uvMax{(corner.x + extent.x) / size.x, 1 - corner.y / size.y};
-        const std::string more = fmt::format(R"("uv": {{"min": {}, "max": {}}}, )", ToJson(uvMin), ToJson(uvMax));
-        outputs["/" + drawing._layers[i] + ".sprite"] =
-            Describe(drawing, layers[i].min, layers[i].max, sheet.Picture().Size(), layers[i].outline, more);
+        outputs["/" + name + ".png"] = Encode(whole.Cropped(min, max - min));
+        outputs["/" + name + ".sprite"] = Describe(drawing, min, max, max - min, OutlineOf(drawing, whole));
     }
 }
 
-Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch,
-                    bool shareLayers) {
+Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const std::string& scratch) {
     Outputs outputs;
     if (!drawing._layers.empty()) {
-        MakeLayers(drawing, rasteriser, scratch, shareLayers, outputs);
+        MakeLayers(drawing, rasteriser, scratch, outputs);
         return outputs;
     }
 
@@ -130,6 +99,39 @@ Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const
         outputs["/small.sprite"] = Describe(drawing, whole, {0, 0}, whole.Size(), *small);
     }
     return outputs;
+}
+
+/// Puts the pictures that `outputs` names by `pngs` into one, `sheet` ("STEM.png"), so that they can be drawn
+/// together. Each record then gives the sheet's size, its place in the sheet as "uv", and the sheet's file, from the
+/// record's folder, as "sheet".
+void Pack(Outputs& outputs, const std::vector<std::string>& pngs, const std::string& stemName) {
+    std::vector<Engine::Bitmap> pictures;
+    for (const std::string& png : pngs) {
+        auto picture = Engine::Bitmap::Decode(outputs.at(png));
+        if (!picture) throw std::runtime_error(png + " cannot be read");
+        pictures.push_back(std::move(*picture));
+        outputs.erase(png);
+    }
+    std::vector<const Engine::Bitmap*> packed;
+    for (const Engine::Bitmap& picture : pictures) packed.push_back(&picture);
+    const Sheet sheet(packed);
+    const Vec2 size = sheet.Picture().Size();
+    outputs[".png"] = Encode(sheet.Picture());
+
+    for (std::size_t i = 0; i < pngs.size(); ++i) {
+        // Texture coordinates run up from the bottom left corner.
+        const Vec2 corner = sheet.Corner(i), extent = pictures[i].Size();
+        const Vec2 uvMin{corner.x / size.x, 1 - (corner.y + extent.y) / size.y};
+        const Vec2 uvMax{(corner.x + extent.x) / size.x, 1 - corner.y / size.y};
+        const std::string name = pngs[i].substr(0, pngs[i].size() - 4);
+        std::string up;
+        for (std::size_t depth = std::ranges::count(name, '/'); depth-- > 0;) up += "../";
+        // The record begins with the size of its texture, which is now the sheet.
+        std::string& record = outputs.at(name + ".sprite");
+        record = fmt::format(R"({{"size": {}, "sheet": "{}{}.png", "uv": {{"min": {}, "max": {}}}, )", ToJson(size), up,
+                             stemName, ToJson(uvMin), ToJson(uvMax)) +
+                 record.substr(record.find("\"pixelsPerUnit\""));
+    }
 }
 
 /// Nothing is trimmed: shaders lay these textures over the whole canvas.
@@ -161,67 +163,56 @@ void Publish(const Outputs& outputs, const std::string& stem, const std::string&
     WriteAll(list, names);
 }
 
-/// What one drawing gives, made afresh or found in the cache.
+/// Whether the layers of a drawing in `folder` share a texture. A prop's or a wardrobe's show one or two at a time,
+/// in different places, and a shared texture would hold them all.
+bool SharesLayers(const std::string& folder) {
+    return folder != "props" && folder != "dressing";
+}
+
+/// What one drawing gives, made afresh or found in the cache, with a picture for each sprite.
 Outputs MakeDrawing(const std::string& source, const std::string& rasteriser, const std::string& version,
                     const std::string& scratch) {
     const std::string svg = ReadAll(source);
-    const std::string folder = std::filesystem::path(source).parent_path().filename();
-    const bool isPage = folder == "pages";
-    // A prop's or a wardrobe's layers show one or two at a time, in different places, and a shared texture would
-    // hold them all.
-    const bool shareLayers = folder != "props" && folder != "dressing";
-    const Cache cache(version + (isPage ? "page" : shareLayers ? "" : "separate") + svg);
+    const bool isPage = std::filesystem::path(source).parent_path().filename() == "pages";
+    const Cache cache(version + (isPage ? "page" : "") + svg);
     if (auto outputs = cache.Find()) return *outputs;
     const Drawing drawing(svg);
-    const Outputs outputs =
-        isPage ? MakePage(drawing, rasteriser, scratch) : MakeSprites(drawing, rasteriser, scratch, shareLayers);
+    const Outputs outputs = isPage ? MakePage(drawing, rasteriser, scratch) : MakeSprites(drawing, rasteriser, scratch);
     cache.Keep(outputs);
     return outputs;
 }
 
-/// The drawings of one folder, whose whole pictures share one texture, "FOLDER.png" beside it, as layers do. A drawing
-/// with layers keeps its own.
-Outputs MakeSheet(const std::vector<std::string>& sources, const std::string& rasteriser, const std::string& version,
-                  const std::string& scratch) {
+/// The pictures that go in a drawing's sheet: its layers', where they share one, or else none.
+std::vector<std::string> Shared(const Outputs& outputs, const std::string& folder) {
+    std::vector<std::string> pngs;
+    if (!SharesLayers(folder) || outputs.contains(".png") || folder == "pages") return pngs;
+    for (const auto& [name, bytes] : outputs) {
+        if (name.ends_with(".png")) pngs.push_back(name);
+    }
+    return pngs;
+}
+
+/// All the drawings directly in one folder, whose pictures share one sheet, "FOLDER.png", beside it. A small copy
+/// keeps its own.
+Outputs MakeSheet(const std::vector<std::string>& sources, const std::string& stem, const std::string& rasteriser,
+                  const std::string& version, const std::string& scratch) {
     Outputs outputs;
-    std::vector<std::string> names;
-    std::vector<Engine::Bitmap> pictures;
+    std::vector<std::string> pngs;
     for (const std::string& source : sources) {
-        const std::string name = "/" + std::filesystem::path(source).stem().string();
+        const std::filesystem::path path(source);
+        const std::string name = "/" + path.stem().string();
+        Outputs made;
         try {
-            Outputs made = MakeDrawing(source, rasteriser, version, scratch);
-            const auto whole = made.find(".png");
-            if (whole != made.end() && made.contains(".sprite")) {
-                auto picture = Engine::Bitmap::Decode(whole->second);
-                if (!picture) throw std::runtime_error("its picture cannot be read");
-                names.push_back(name);
-                pictures.push_back(std::move(*picture));
-                outputs[name + ".sprite"] = made[".sprite"];
-                made.erase(".png");
-                made.erase(".sprite");
-            }
-            for (auto& [suffix, bytes] : made) outputs[name + suffix] = std::move(bytes);
+            made = MakeDrawing(source, rasteriser, version, scratch);
         } catch (const std::exception& error) {
             throw std::runtime_error(source + ": " + error.what());
         }
+        for (auto& [suffix, bytes] : made) {
+            if (suffix.ends_with(".png") && suffix != "/small.png") pngs.push_back(name + suffix);
+            outputs[name + suffix] = std::move(bytes);
+        }
     }
-
-    std::vector<const Engine::Bitmap*> packed;
-    for (const Engine::Bitmap& picture : pictures) packed.push_back(&picture);
-    const Sheet sheet(packed);
-    const Vec2 size = sheet.Picture().Size();
-    outputs[".png"] = Encode(sheet.Picture());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Vec2 corner = sheet.Corner(i), extent = pictures[i].Size();
-        const Vec2 uvMin{corner.x / size.x, 1 - (corner.y + extent.y) / size.y};
-        const Vec2 uvMax{(corner.x + extent.x) / size.x, 1 - corner.y / size.y};
-        // The record gives the texture's size first, which is now the sheet's.
-        std::string& record = outputs[names[i] + ".sprite"];
-        const std::size_t rest = record.find("\"pixelsPerUnit\"");
-        record = fmt::format(R"({{"size": {}, "uv": {{"min": {}, "max": {}}}, )", ToJson(size), ToJson(uvMin),
-                             ToJson(uvMax)) +
-                 record.substr(rest);
-    }
+    Pack(outputs, pngs, std::filesystem::path(stem).filename());
     return outputs;
 }
 
@@ -238,9 +229,15 @@ int main(int count, char** arguments) {
     }
     const std::string stem = arguments[2], list = arguments[3], rasteriser = arguments[4], version = arguments[5];
     try {
-        const Art::Outputs outputs = isSheet
-                                         ? Art::MakeSheet({arguments + 6, arguments + count}, rasteriser, version, list)
-                                         : Art::MakeDrawing(arguments[1], rasteriser, version, list);
+        Art::Outputs outputs;
+        if (isSheet) {
+            outputs = Art::MakeSheet({arguments + 6, arguments + count}, stem, rasteriser, version, list);
+        } else {
+            const std::string source = arguments[1];
+            outputs = Art::MakeDrawing(source, rasteriser, version, list);
+            const auto shared = Art::Shared(outputs, std::filesystem::path(source).parent_path().filename());
+            if (!shared.empty()) Art::Pack(outputs, shared, std::filesystem::path(stem).filename());
+        }
         Art::Publish(outputs, stem, list);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", isSheet ? stem : std::string(arguments[1]), error.what());
