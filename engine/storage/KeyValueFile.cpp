@@ -48,8 +48,12 @@ JsonNode KeyValueFile::Load(const std::string& key) const {
 }
 
 WriteResult KeyValueFile::Save(const std::string& key, const nlohmann::json& value) {
-    (*_entries)[key] = value;
+    Set(key, value);
     return Write();
+}
+
+void KeyValueFile::Set(const std::string& key, const nlohmann::json& value) {
+    (*_entries)[key] = value;
 }
 
 WriteResult KeyValueFile::DeleteFile() {

@@ -20,10 +20,11 @@ public:
     JsonNode Load(const std::string& key) const;
     [[nodiscard]] WriteResult Save(const std::string& key, const nlohmann::json& value);
     [[nodiscard]] WriteResult DeleteFile();
+    /// Changes the entry in memory alone, until the next `Write` or `Save`.
+    void Set(const std::string& key, const nlohmann::json& value);
+    [[nodiscard]] WriteResult Write() const;
 
 private:
-    WriteResult Write() const;
-
     std::filesystem::path _path;
     std::shared_ptr<nlohmann::json> _entries;
 };

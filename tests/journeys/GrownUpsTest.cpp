@@ -136,6 +136,12 @@ TEST_F(GrownUps, NothingComesBackAfterAReset) {
     Confirm("Button-UnlockAll");
     Confirm("Button-ReleaseAll");
     Confirm("Button-Reset", "Button-No");
+    // Each action writes the file once, with all that it changed.
+    const JsonNode saved = JsonNode::FromFile(_dataFolder.Path() / ProfileData::PROFILE_NAME);
+    for (const char* key : {ProfileData::DataKeyPathwaysVisited, ProfileData::DataKeyPathwaysUnlocked}) {
+        EXPECT_EQ(saved[key].Items().size(), 20u) << key;
+    }
+    EXPECT_GT(saved[ProfileData::DataKeyProgressRewards].Items().size(), 20u);
     EXPECT_EQ(Profile().GetMetCharacters().size(), 20u);
     EXPECT_EQ(Profile().GetUnlockedCharacters().size(), 20u);
     EXPECT_TRUE(Profile().HasUnlocked(ProfileProgressRewards::SillyThings));

@@ -6,6 +6,7 @@
 #include "app/content/GrownUps/GrownupsUIButtons.h"
 #include "app/core/Fonts/LocalizedTextFont.h"
 #include "app/core/Profile/ProfileChannels.h"
+#include "app/core/Profile/SaveEntry.h"
 #include "app/core/SceneChannels.h"
 #include "app/core/UI/CanvasHelpers.h"
 #include "app/core/UI/MeadowBackdrop.h"
@@ -29,6 +30,7 @@ std::string Copy(const std::string& key) {
 }
 
 void UnlockAllPathways() {
+    const SaveTogether together("[Grownups]");
     auto& channels = App().Shared<ProfileChannels>();
     for (const auto pathway : EnumValues<CharacterType>()) {
         if (pathway == CharacterType::None) continue;
@@ -38,6 +40,7 @@ void UnlockAllPathways() {
 }
 
 void ReleaseAllProgressRewards() {
+    const SaveTogether together("[Grownups]");
     for (const auto reward : EnumValues<ProfileProgressRewards>()) {
         if (reward != ProfileProgressRewards::None) App().Shared<ProfileChannels>().progressReward.Raise(reward);
     }

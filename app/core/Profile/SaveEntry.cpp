@@ -7,6 +7,10 @@ namespace TL {
 
 namespace {
 
+/// Of the `SaveTogether` that last.
+int together = 0;
+bool isWaiting = false;
+
 KeyValueFile& File() {
     return App().SaveFile(ProfileData::PROFILE_NAME);
 }
@@ -32,7 +36,17 @@ bool TryRead(std::string_view logPrefix, const JsonNode& value, const std::funct
 }  // namespace
 
 void SaveEntry(std::string_view logPrefix, const std::string& key, const nlohmann::json& value) {
-    Report(logPrefix, File().Save(key, value));
+    if (together == 0) return Report(logPrefix, File().Save(key, value));
+    File().Set(key, value);
+    isWaiting = true;
+}
+
+SaveTogether::SaveTogether(std::string_view logPrefix) : _logPrefix(logPrefix) {
+    ++together;
+}
+
+SaveTogether::~SaveTogether() {
+    if (--together == 0 && std::exchange(isWaiting, false)) Report(_logPrefix, File().Write());
 }
 
 bool LoadEntry(std::string_view logPrefix, const std::string& key, const std::function<void(const JsonNode&)>& read) {

@@ -13,6 +13,19 @@ namespace TL {
 /// Writes one entry. A full disk or a missing permission is logged as an error, and play goes on.
 void SaveEntry(std::string_view logPrefix, const std::string& key, const nlohmann::json& value);
 
+/// While one lasts, entries change in memory alone, and the file is written once, as the last ends: for a grown-up's
+/// action that changes many entries at once, each of which would otherwise be a write of its own.
+class SaveTogether final {
+public:
+    explicit SaveTogether(std::string_view logPrefix);
+    ~SaveTogether();
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+
+private:
+    std::string_view _logPrefix;
+};
+
 /// Passes the entry to `read`, if there is one. A `DataError` thrown there is logged as a warning, so a damaged entry
 /// costs nothing else. Returns whether the entry was there and was read.
 bool LoadEntry(std::string_view logPrefix, const std::string& key, const std::function<void(const JsonNode&)>& read);
