@@ -16,7 +16,7 @@ set(ART_LISTS ${CMAKE_BINARY_DIR}/art-lists)
 set(art_lists)
 
 # The drawings directly in these folders share one texture, "FOLDER.png", and are made by one command.
-set(art_sheets ui ui/particles tintling tintling/tufts)
+set(art_sheets ui/particles)
 foreach(folder IN LISTS art_sheets)
     set(sources)
     foreach(address IN LISTS drawings)
@@ -47,6 +47,14 @@ foreach(address IN LISTS drawings)
 endforeach()
 add_custom_target(sprites DEPENDS ${art_lists})
 add_dependencies(assets sprites)
+
+# A sheet that is no longer made takes its picture with it. Its drawings' own commands make their records again.
+file(GLOB_RECURSE stale_sheets RELATIVE ${ART_LISTS} ${ART_LISTS}/*.sheet)
+list(TRANSFORM stale_sheets REPLACE "\\.sheet$" "")
+list(REMOVE_ITEM stale_sheets ${art_sheets})
+foreach(folder IN LISTS stale_sheets)
+    file(REMOVE ${ASSET_FOLDER}/art/${folder}.png ${ART_LISTS}/${folder}.sheet)
+endforeach()
 
 # A drawing that was removed takes its sprites with it.
 file(GLOB_RECURSE stale_lists RELATIVE ${ART_LISTS} ${ART_LISTS}/*.txt)

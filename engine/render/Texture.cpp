@@ -12,7 +12,7 @@ Texture::Texture(Vec2i size) : _size(glm::max(size, 0)), _storage(std::make_uniq
 
 Texture::Texture(std::filesystem::path file, Vec2i size) : Texture(size) {
     _storage->_fill.reset();
-    _storage->_job = std::make_shared<DecodeJob>(std::move(file));
+    _storage->_job = std::make_shared<DecodeJob>(std::move(file), size);
     if (App().IsDrawing()) Graphics::Device::Current().PrepareInBackground(*this);
 }
 

@@ -19,12 +19,19 @@ std::vector<Texels> DecodeJob::TakeLevels() {
 
 void TextureDecoder::Add(const std::shared_ptr<DecodeJob>& job) {
     if (_workers.empty()) {
-        for (unsigned i = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u); i > 0; --i) {
+        for (unsigned i = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); i > 0; --i) {
             _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
         }
     }
     const std::scoped_lock lock(_mutex);
-    _jobs.push_back(job);
+    const auto pixels = [](const std::shared_ptr<DecodeJob>& job) {
+        return std::int64_t(job->Size().x) * job->Size().y;
+    };
+    const auto later = std::ranges::find_if(_jobs, [&](const std::weak_ptr<DecodeJob>& waiting) {
+        const auto other = waiting.lock();
+        return !other || pixels(other) < pixels(job);
+    });
+    _jobs.insert(later, job);
     _jobAdded.notify_one();
 }
 
