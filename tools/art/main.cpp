@@ -54,14 +54,13 @@ std::string OutlineOf(const Drawing& drawing, const Engine::Bitmap& picture) {
     return "[" + outline + "]";
 }
 
-/// The record of a sprite whose texture, of `size`, covers the drawing from `min` to `max`. `more` adds fields.
-std::string Describe(const Drawing& drawing, Vec2i min, Vec2i max, Vec2i size, const std::string& outline,
-                     const std::string& more = "") {
+/// The record of a sprite whose texture, of `size`, covers the drawing from `min` to `max`.
+std::string Describe(const Drawing& drawing, Vec2i min, Vec2i max, Vec2i size, const std::string& outline) {
     return fmt::format(R"({{"size": {}, "pixelsPerUnit": {}, "bounds": {}, "quad": {}, )"
-                       R"("borderBottomLeft": {}, "borderTopRight": {}, {}"outline": {}}})",
+                       R"("borderBottomLeft": {}, "borderTopRight": {}, "outline": {}}})",
                        ToJson(size), drawing._pixelsPerUnit, BoxToJson(drawing, {0, 0}, drawing._rasterSize),
                        BoxToJson(drawing, min, max), ToJson(drawing._borderBottomLeft), ToJson(drawing._borderTopRight),
-                       more, outline);
+                       outline);
 }
 
 std::string Describe(const Drawing& drawing, const Engine::Bitmap& picture, Vec2i min, Vec2i max, Vec2i size) {
@@ -101,9 +100,9 @@ Outputs MakeSprites(const Drawing& drawing, const std::string& rasteriser, const
     return outputs;
 }
 
-/// Puts the pictures that `outputs` names by `pngs` into one, `sheet` ("STEM.png"), so that they can be drawn
-/// together. Each record then gives the sheet's size, its place in the sheet as "uv", and the sheet's file, from the
-/// record's folder, as "sheet".
+/// Puts the pictures that `outputs` names by `pngs` into one, "STEM.png", where `stemName` is the last part of the
+/// stem, so that they can be drawn together. Each record then gives the sheet's size, its place in the sheet as "uv",
+/// and the sheet's file, from the record's folder, as "sheet".
 void Pack(Outputs& outputs, const std::vector<std::string>& pngs, const std::string& stemName) {
     std::vector<Engine::Bitmap> pictures;
     for (const std::string& png : pngs) {
