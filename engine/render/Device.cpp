@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 
 /// Pictures decoded ahead go up a few at a time, so that no frame of play is spent on them.
-constexpr std::chrono::microseconds UploadTimePerFrame{1000};
+constexpr std::chrono::microseconds UploadTimePerFrame{400};
 /// Room for a few frames of vertices. Giving the buffer new storage in every frame would cost as much as a draw.
 constexpr std::size_t SmallestStream = std::size_t(1) << 20;
 
@@ -50,7 +50,12 @@ bool HidesWhatIsBehind(const DrawState& state) {
 }
 
 bool IsWaitingForFile(const Ref<const Texture>& texture) {
-    return texture && texture->GetStorage()._job;
+    return texture && texture->GetStorage().IsWaitingForFile();
+}
+
+bool IsDecoded(const Texture& texture) {
+    const Texture::Storage& storage = texture.GetStorage();
+    return !storage._job || storage._job->IsFinished();
 }
 
 }  // namespace
@@ -95,8 +100,9 @@ void Graphics::Device::UploadPrepared() {
     for (auto preparing = _preparing.rbegin(); preparing != _preparing.rend(); ++preparing) {
         const bool isHurried = !isShowing && preparing->number >= awaitedFrom;
         if (!isHurried && (!isShowing || std::chrono::steady_clock::now() >= deadline)) break;
-        Texture::Storage& storage = preparing->texture->GetStorage();
-        if (storage._job->IsFinished()) storage.Bind();
+        if (!IsWaitingForFile(preparing->texture)) continue;
+        preparing->texture->GetStorage().UploadPart(isHurried ? std::chrono::steady_clock::time_point::max()
+                                                              : deadline);
     }
 }
 
@@ -105,8 +111,7 @@ bool Graphics::Device::AwaitPrepared(std::uint64_t since) {
     // With nothing on the screen, no frame would be spoilt by the uploads that the scene's first draw makes, and what
     // it does not draw yet goes up later.
     if (!Camera::Main() && std::ranges::all_of(_preparing, [since](const Preparing& preparing) {
-            return preparing.number < since || !IsWaitingForFile(preparing.texture) ||
-                   preparing.texture->GetStorage()._job->IsFinished();
+            return preparing.number < since || !IsWaitingForFile(preparing.texture) || IsDecoded(*preparing.texture);
         })) {
         return true;
     }

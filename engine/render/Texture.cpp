@@ -29,7 +29,7 @@ bool Texture::IsDecoded() const {
 
 void Texture::SetPixels(const Bitmap& picture) {
     _size = picture.Size();
-    _storage->_job.reset();
+    _storage->ForgetFile();
     _storage->_picture.Assign(picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;
@@ -37,7 +37,7 @@ void Texture::SetPixels(const Bitmap& picture) {
 
 void Texture::SwapPixels(Texels& picture) {
     _size = picture.size;
-    _storage->_job.reset();
+    _storage->ForgetFile();
     std::swap(_storage->_picture, picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;

@@ -5,6 +5,13 @@
 
 namespace Engine {
 
+namespace {
+
+/// How much of a picture goes up at once while it goes up in parts. Less would cost more in calls than it saves.
+constexpr std::size_t BytesPerPart = std::size_t(128) << 10;
+
+}  // namespace
+
 Texture::Storage::~Storage() {
     if (_context.expired()) return;
     glDeleteFramebuffers(1, &_framebuffer);
@@ -21,9 +28,66 @@ void Texture::Storage::Bind() {
     ApplySampling();
 }
 
+bool Texture::Storage::UploadPart(std::chrono::steady_clock::time_point deadline) {
+    if (_job && !_job->IsFinished()) return false;
+    if (!IsWaitingForFile()) return true;
+    if (!IsOnGpu()) {
+        _context = Graphics::Device::Current().RequireContext();
+        glGenTextures(1, &_name);
+    }
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (_job) BeginGoingUp();
+    while (UploadRows()) {
+        if (std::chrono::steady_clock::now() >= deadline) break;
+    }
+    ApplySampling();
+    return !IsWaitingForFile();
+}
+
+void Texture::Storage::ForgetFile() {
+    _job.reset();
+    _goingUp.clear();
+}
+
+void Texture::Storage::BeginGoingUp() {
+    const auto job = std::exchange(_job, nullptr);
+    std::vector<Texels> levels = job->TakeLevels();
+    if (levels.empty()) {
+        Log::Error("The picture {} is missing or damaged.", job->File().string());
+        _fill = Color::Clear();
+        return;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
+    for (GLint level = 0; const Texels& texels : levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, texels.size.x, texels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    _uploadedSize = levels[0].size;
+    _isOpaque = levels[0].isOpaque;
+    _goingUp = std::move(levels);
+    _levelGoingUp = 0;
+    _rowsUp = 0;
+}
+
+bool Texture::Storage::UploadRows() {
+    if (_goingUp.empty()) return false;
+    const Texels& texels = _goingUp[_levelGoingUp];
+    const std::size_t rowBytes = std::size_t(texels.size.x) * 4;
+    const int rows =
+        std::min(texels.size.y - _rowsUp, std::max(1, int(BytesPerPart / std::max<std::size_t>(rowBytes, 1))));
+    glTexSubImage2D(GL_TEXTURE_2D, GLint(_levelGoingUp), 0, _rowsUp, texels.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.bytes.data() + std::size_t(_rowsUp) * rowBytes);
+    _rowsUp += rows;
+    if (_rowsUp >= texels.size.y) {
+        _rowsUp = 0;
+        if (++_levelGoingUp == _goingUp.size()) _goingUp.clear();
+    }
+    return true;
+}
+
 void Texture::Storage::BindAsTarget() {
     // Made, or given what waits for it, on whichever unit is active, which is then left as it was found.
-    if (!IsOnGpu() || _job || _fill || !_picture.bytes.empty()) {
+    if (!IsOnGpu() || IsWaitingForFile() || _fill || !_picture.bytes.empty()) {
         GLint bound = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
         Bind();
@@ -36,11 +100,11 @@ void Texture::Storage::BindAsTarget() {
 }
 
 void Texture::Storage::UploadWaiting() {
-    if (const auto job = std::exchange(_job, nullptr)) {
-        const std::vector<Texels> levels = job->TakeLevels();
-        if (!levels.empty()) return Upload(levels);
-        Log::Error("The picture {} is missing or damaged.", job->File().string());
-        _fill = Color::Clear();
+    if (_job) BeginGoingUp();
+    if (!_goingUp.empty()) {
+        while (UploadRows()) {
+        }
+        return;
     }
     if (const auto fill = std::exchange(_fill, std::nullopt)) {
         _picture.Assign(Bitmap(glm::max(_owner.Size(), 1), *fill));

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
+
 #include "engine/render/Texture.h"
 #include "engine/render/TextureDecoder.h"
 
@@ -14,6 +16,13 @@ struct Texture::Storage {
 
     /// Binds it to the active texture unit, uploading whatever is waiting.
     void Bind();
+    /// Binds it, and uploads as much of its decoded file as goes up before `deadline`, a few rows at a time; the rest
+    /// follows in later calls, or all at once when it is drawn with. True once all of it is up.
+    bool UploadPart(std::chrono::steady_clock::time_point deadline);
+    /// Whether a file waits to be decoded, or to finish going up.
+    bool IsWaitingForFile() const { return _job || !_goingUp.empty(); }
+    /// Forgets a file that waits, for a picture that is given instead.
+    void ForgetFile();
     /// Makes it the target of draws.
     void BindAsTarget();
     /// Whether it has ever been uploaded.
@@ -23,6 +32,7 @@ struct Texture::Storage {
     /// The same, of what it will show when it is next drawn.
     bool WillBeOpaque() const {
         if (_job || _fill || _framebuffer != 0) return false;
+        if (!_goingUp.empty()) return _goingUp[0].isOpaque;
         return _picture.bytes.empty() ? _isOpaque : _picture.isOpaque;
     }
 
@@ -38,6 +48,10 @@ struct Texture::Storage {
 private:
     void UploadWaiting();
     void Upload(std::span<const Texels> levels);
+    /// Takes the decoded file's mipmaps, and gives the texture room for them.
+    void BeginGoingUp();
+    /// Uploads the next rows of `_goingUp`; false when there were none.
+    bool UploadRows();
     void ApplySampling();
 
     const Texture& _owner;
@@ -48,6 +62,10 @@ private:
     Vec2i _uploadedSize{0, 0};
     bool _isOpaque = false;
     std::optional<std::pair<Filter, Wrap>> _sampling;
+    /// A decoded file's mipmaps, while they go up in parts, and how far they have gone.
+    std::vector<Texels> _goingUp;
+    std::size_t _levelGoingUp = 0;
+    int _rowsUp = 0;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/TextureStorage.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/PixelTest.h"
 
@@ -214,7 +215,7 @@ TEST_F(RendererTest, ALoadingSceneAwaitsItsOwnTexturesAndOnlyTheirDecodingBefore
         texture->GetStorage()._job->Finish();
         return texture;
     };
-    const auto isUploaded = [](const auto& texture) { return !texture->GetStorage()._job; };
+    const auto isUploaded = [](const auto& texture) { return !texture->GetStorage().IsWaitingForFile(); };
 
     const std::uint64_t first = graphics.TexturesPrepared();
     const auto unseen = decoded((art / "shadow.png").c_str());
@@ -226,10 +227,35 @@ TEST_F(RendererTest, ALoadingSceneAwaitsItsOwnTexturesAndOnlyTheirDecodingBefore
     const std::uint64_t second = graphics.TexturesPrepared();
     const auto shown = decoded((art / "drop.png").c_str());
     EXPECT_FALSE(graphics.AwaitTextures(second)) << "While something shows, the scene waits for the upload";
-    RunFrames();
-    EXPECT_TRUE(isUploaded(shown)) << "The newest go up first";
+    for (int frame = 0; frame < 100 && !isUploaded(shown); ++frame) {
+        EXPECT_FALSE(isUploaded(unseen)) << "The newest go up first";
+        RunFrames();
+    }
+    EXPECT_TRUE(isUploaded(shown));
     EXPECT_TRUE(graphics.AwaitTextures(second));
     while (graphics.IsPreparingTextures()) RunFrames();
+}
+
+TEST_F(RendererTest, ALargePictureGoesUpOverSeveralFramesYetShowsWholeWhenDrawnSooner) {
+    _app->SetDrawing(true);
+    Bitmap picture({1024, 1024}, Blue);
+    for (int y = 0; y < 512; ++y) {
+        for (int x = 0; x < 1024; ++x) picture.SetPixel(x, y, Red);
+    }
+    const auto file = _dataFolder.Path() / "large.png";
+    ASSERT_EQ(WriteFile(file, picture.EncodePng()), WriteResult::Done);
+    auto texture = std::make_shared<Texture>(file, picture.Size());
+    texture->GetStorage()._job->Finish();
+
+    RunFrames();
+    EXPECT_FALSE(texture->GetStorage()._job) << "It has begun to go up";
+    EXPECT_TRUE(texture->GetStorage().IsWaitingForFile()) << "It is too large for one frame";
+
+    auto& square = AddSquare(_scene->Root(), White);
+    square._sprite = Sprite::FromTexture(texture, 1024 / 4.f);
+    EXPECT_TRUE(Matches(Shown({0, 1}), Red));
+    EXPECT_TRUE(Matches(At({0, -1}), Blue));
+    EXPECT_FALSE(texture->GetStorage().IsWaitingForFile());
 }
 
 TEST_F(RendererTest, APictureLoadedWhileDrawingIsHandedOverOnlyOnceDecoded) {
