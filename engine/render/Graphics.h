@@ -6,6 +6,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PictureAtlas.h"
 
 namespace Engine {
 
@@ -51,11 +52,15 @@ public:
     struct Device;
     Device& GetDevice() const { return *_device; }
 
+    /// Where pictures made while the app runs, such as lines of text, are gathered to be drawn together.
+    PictureAtlas& Atlas() { return _atlas; }
+
     /// The sprite of a record that the art tool wrote.
     std::shared_ptr<Sprite> ReadSprite(std::filesystem::path file);
 
 private:
     std::unique_ptr<Device> _device;
+    PictureAtlas _atlas;
     /// The textures that the layers of a drawing share, by file, for as long as any of them is held.
     std::map<std::filesystem::path, std::weak_ptr<Texture>> _sharedTextures;
 };

@@ -30,6 +30,7 @@ bool Texture::IsDecoded() const {
 void Texture::SetPixels(const Bitmap& picture) {
     _size = picture.Size();
     _storage->ForgetFile();
+    _storage->_parts.clear();
     _storage->_picture.Assign(picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;
@@ -38,9 +39,15 @@ void Texture::SetPixels(const Bitmap& picture) {
 void Texture::SwapPixels(Texels& picture) {
     _size = picture.size;
     _storage->ForgetFile();
+    _storage->_parts.clear();
     std::swap(_storage->_picture, picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;
+}
+
+void Texture::SetPart(const Bitmap& picture, Vec2i corner) {
+    Texels& part = _storage->_parts.emplace_back(corner, Texels()).second;
+    part.Assign(picture);
 }
 
 void RenderTexture::Clear(Color color) {

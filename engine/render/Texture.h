@@ -22,6 +22,8 @@ public:
     /// From a PNG of known size. While the app is drawing, it is decoded and given mipmaps in the background.
     Texture(std::filesystem::path file, Vec2i size);
     explicit Texture(const Bitmap& picture);
+    /// Clear all over.
+    explicit Texture(Vec2i size);
     ~Texture() override;
 
     /// In pixels.
@@ -33,13 +35,12 @@ public:
     /// The same, taking the texels that are given and handing back the memory of the last ones, as a video does in
     /// every frame.
     void SwapPixels(Texels& picture);
+    /// Replaces part of the picture, from `corner` up and to the right, counting from the bottom left.
+    void SetPart(const Bitmap& picture, Vec2i corner);
 
     /// The OpenGL side, for the renderer.
     struct Storage;
     Storage& GetStorage() const { return *_storage; }
-
-protected:
-    explicit Texture(Vec2i size);
 
 private:
     Vec2i _size;

@@ -87,7 +87,7 @@ bool Texture::Storage::UploadRows() {
 
 void Texture::Storage::BindAsTarget() {
     // Made, or given what waits for it, on whichever unit is active, which is then left as it was found.
-    if (!IsOnGpu() || IsWaitingForFile() || _fill || !_picture.bytes.empty()) {
+    if (!IsOnGpu() || IsWaitingForFile() || _fill || !_picture.bytes.empty() || !_parts.empty()) {
         GLint bound = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
         Bind();
@@ -100,6 +100,15 @@ void Texture::Storage::BindAsTarget() {
 }
 
 void Texture::Storage::UploadWaiting() {
+    UploadPicture();
+    for (const auto& [corner, texels] : _parts) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, texels.size.x, texels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texels.bytes.data());
+    }
+    _parts.clear();
+}
+
+void Texture::Storage::UploadPicture() {
     if (_job) BeginGoingUp();
     if (!_goingUp.empty()) {
         while (UploadRows()) {
@@ -107,7 +116,14 @@ void Texture::Storage::UploadWaiting() {
         return;
     }
     if (const auto fill = std::exchange(_fill, std::nullopt)) {
-        _picture.Assign(Bitmap(glm::max(_owner.Size(), 1), *fill));
+        if (*fill == Color::Clear()) {
+            // Large and blank, as an atlas starts: no picture need be made to clear it.
+            _picture.size = glm::max(_owner.Size(), 1);
+            _picture.bytes.assign(std::size_t(_picture.size.x) * _picture.size.y * 4, 0);
+            _picture.isOpaque = false;
+        } else {
+            _picture.Assign(Bitmap(glm::max(_owner.Size(), 1), *fill));
+        }
     }
     if (_picture.bytes.empty()) return;
 

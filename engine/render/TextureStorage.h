@@ -31,7 +31,7 @@ struct Texture::Storage {
     bool IsOpaque() const { return _isOpaque && _framebuffer == 0; }
     /// The same, of what it will show when it is next drawn.
     bool WillBeOpaque() const {
-        if (_job || _fill || _framebuffer != 0) return false;
+        if (_job || _fill || !_parts.empty() || _framebuffer != 0) return false;
         if (!_goingUp.empty()) return _goingUp[0].isOpaque;
         return _picture.bytes.empty() ? _isOpaque : _picture.isOpaque;
     }
@@ -42,11 +42,14 @@ struct Texture::Storage {
     Texels _picture;
     /// Waiting: one colour all over.
     std::optional<Color> _fill;
+    /// Waiting, after any of the rest: parts of the picture, by their bottom left corners.
+    std::vector<std::pair<Vec2i, Texels>> _parts;
     /// Whether a waiting picture is given mipmaps. One that is replaced over and over is not worth it.
     bool _wantsMipmaps = false;
 
 private:
     void UploadWaiting();
+    void UploadPicture();
     void Upload(std::span<const Texels> levels);
     /// Takes the decoded file's mipmaps, and gives the texture room for them.
     void BeginGoingUp();

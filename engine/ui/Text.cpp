@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/JsonNode.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -35,10 +37,17 @@ float ScaleOf(const Matrix& world) {
 struct Text::Cache {
     struct Line {
         std::string text;
-        /// Null until the line has been drawn.
+        /// Where the line's picture is, once it has been drawn: in the atlas, or in a texture of its own if it is too
+        /// large for that.
+        PictureAtlas::Slot slot;
         std::unique_ptr<Texture> texture;
+        /// In pixels.
+        Vec2i size{0, 0};
         int pixelSize = 0;
         int baseline = 0;
+
+        const Texture* Picture() const { return slot ? slot.GetTexture() : texture.get(); }
+        Rect Uv() const { return slot ? slot.Uv() : Rect{{0, 0}, {1, 1}}; }
     };
 
     /// Wraps the text afresh, if anything that decides the lines has changed.
@@ -75,8 +84,14 @@ struct Text::Cache {
         line.pixelSize = sizeFor(Oversampling);
         const Font::Lettering lettering = font->Rasterise(line.text, line.pixelSize);
         line.baseline = lettering.baseline;
-        if (!line.texture) line.texture = std::make_unique<Texture>(Bitmap());
-        line.texture->SetPixels(lettering.picture);
+        line.size = lettering.picture.Size();
+        line.slot = App().GetGraphics().Atlas().Place(lettering.picture);
+        if (line.slot) {
+            line.texture.reset();
+        } else {
+            if (!line.texture) line.texture = std::make_unique<Texture>(Bitmap());
+            line.texture->SetPixels(lettering.picture);
+        }
     }
 
     std::optional<std::shared_ptr<Font>> defaultFont;
@@ -109,9 +124,10 @@ void Text::Draw(DrawList& list, const Matrix& world) {
         if (line.text.empty()) continue;
         _cache->Rasterise(line, shownSize);
         const float unitsPerPixel = _fontSize / float(line.pixelSize);
-        const Vec2 size = Vec2(line.texture->Size()) * unitsPerPixel;
+        const Vec2 size = Vec2(line.size) * unitsPerPixel;
         const Vec2 topLeft{anchor.x - size.x * _alignment.x, baseline + float(line.baseline) * unitsPerPixel};
-        list.AddQuad({{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, world, line.texture.get());
+        list.AddQuad({{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, world, line.Picture(), {},
+                     line.Uv());
     }
 }
 
