@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/SliceGrid.h"
 
 namespace Engine {
@@ -14,6 +17,16 @@ Rect AreaOf(const SpriteRenderer& renderer) {
     return {bounds.min * stretch, bounds.max * stretch};
 }
 
+/// Two triangles that fill the quad.
+std::array<Vertex, 6> QuadVertices(const Rect& quad, const Rect& uv, Color color) {
+    const auto corner = [&](Vec2 position, Vec2 point) { return Vertex{position, point, point, point, color}; };
+    const Vertex bottomLeft = corner(quad.min, uv.min);
+    const Vertex bottomRight = corner({quad.max.x, quad.min.y}, {uv.max.x, uv.min.y});
+    const Vertex topRight = corner(quad.max, uv.max);
+    const Vertex topLeft = corner({quad.min.x, quad.max.y}, {uv.min.x, uv.max.y});
+    return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
+}
+
 Matrix Flipped(Matrix matrix, bool flipX) {
     if (flipX) matrix[0] = -matrix[0];
     return matrix;
@@ -22,12 +35,7 @@ Matrix Flipped(Matrix matrix, bool flipX) {
 }  // namespace
 
 void DrawList::AddQuad(const Rect& quad, const Matrix& transform, const Texture* texture, Color color, const Rect& uv) {
-    const auto corner = [&](Vec2 position, Vec2 point) { return Vertex{position, point, point, point, color}; };
-    const Vertex bottomLeft = corner(quad.min, uv.min);
-    const Vertex bottomRight = corner({quad.max.x, quad.min.y}, {uv.max.x, uv.min.y});
-    const Vertex topRight = corner(quad.max, uv.max);
-    const Vertex topLeft = corner({quad.min.x, quad.max.y}, {uv.min.x, uv.max.y});
-    AddTriangles(std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, transform, texture);
+    AddTriangles(QuadVertices(quad, uv, color), transform, texture);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, const Matrix& transform, float borderScale) {
@@ -35,13 +43,18 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, const Matrix& t
     const auto slice = [](const std::array<Vec2, 4>& lines, int column, int row) {
         return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
     };
+    // The slices go together, so that they are shown at one mipmap and in one draw.
+    std::array<Vertex, 9 * 6> vertices;
+    std::size_t count = 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect quad = slice(grid.positions, column, row);
             if (quad.min.x == quad.max.x || quad.min.y == quad.max.y) continue;
-            AddQuad(quad, transform, sprite._texture.get(), {}, slice(grid.uvs, column, row));
+            std::ranges::copy(QuadVertices(quad, slice(grid.uvs, column, row), {}), vertices.begin() + count);
+            count += 6;
         }
     }
+    AddTriangles(std::span(vertices).first(count), transform, sprite._texture.get());
 }
 
 Vec2 SpriteRenderer::Size() const {
