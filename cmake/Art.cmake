@@ -16,7 +16,7 @@ set(ART_LISTS ${CMAKE_BINARY_DIR}/art-lists)
 set(art_lists)
 
 # The drawings directly in these folders share one texture, "FOLDER.png", and are made by one command.
-set(art_sheets ui/particles)
+set(art_sheets ui/particles tintling/tufts)
 foreach(folder IN LISTS art_sheets)
     set(sources)
     foreach(address IN LISTS drawings)
