@@ -162,10 +162,12 @@ void Publish(const Outputs& outputs, const std::string& stem, const std::string&
     WriteAll(list, names);
 }
 
-/// Whether the layers of a drawing in `folder` share a texture. A prop's or a wardrobe's show one or two at a time,
-/// in different places, and a shared texture would hold them all.
-bool SharesLayers(const std::string& folder) {
-    return folder != "props" && folder != "dressing";
+/// Whether the layers of a drawing in `folder` share a texture. A prop's views, and the doors, windows and icons of the
+/// dressing room, show one or two at a time, in different places, and a shared texture would hold them all. What the
+/// dressing room shows whole has an overlay.
+bool SharesLayers(const std::string& folder, const Outputs& outputs) {
+    if (folder == "dressing") return outputs.contains("/overlay.png");
+    return folder != "props";
 }
 
 /// What one drawing gives, made afresh or found in the cache, with a picture for each sprite.
@@ -184,7 +186,7 @@ Outputs MakeDrawing(const std::string& source, const std::string& rasteriser, co
 /// The pictures that go in a drawing's sheet: its layers', where they share one, or else none.
 std::vector<std::string> Shared(const Outputs& outputs, const std::string& folder) {
     std::vector<std::string> pngs;
-    if (!SharesLayers(folder) || outputs.contains(".png") || folder == "pages") return pngs;
+    if (!SharesLayers(folder, outputs) || outputs.contains(".png") || folder == "pages") return pngs;
     for (const auto& [name, bytes] : outputs) {
         if (name.ends_with(".png")) pngs.push_back(name);
     }
