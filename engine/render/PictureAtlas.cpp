@@ -19,10 +19,11 @@ constexpr int Gap = 1;
 
 }  // namespace
 
-/// One texture, filled row by row. A row keeps its height until the whole page is empty again.
+/// One texture, filled row by row. A row keeps its height until the whole page is empty again. What lies outside the
+/// pictures' rooms is never shown, and so is never cleared.
 class PictureAtlas::Page final {
 public:
-    Page() : _texture(std::make_unique<Texture>(Vec2i(PageSide))) {}
+    Page() : _texture(Texture::Unset(Vec2i(PageSide))) {}
 
     const Texture& GetTexture() const { return *_texture; }
 

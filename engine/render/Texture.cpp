@@ -23,14 +23,20 @@ Texture::Texture(const Bitmap& picture) : Texture(picture.Size()) {
 
 Texture::~Texture() = default;
 
+std::unique_ptr<Texture> Texture::Unset(Vec2i size) {
+    auto texture = std::make_unique<Texture>(size);
+    texture->_storage->_fill.reset();
+    texture->_storage->_isUnset = true;
+    return texture;
+}
+
 bool Texture::IsDecoded() const {
     return !_storage->_job || _storage->_job->IsFinished();
 }
 
 void Texture::SetPixels(const Bitmap& picture) {
     _size = picture.Size();
-    _storage->ForgetFile();
-    _storage->_parts.clear();
+    _storage->ForgetWaiting();
     _storage->_picture.Assign(picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;
@@ -38,8 +44,7 @@ void Texture::SetPixels(const Bitmap& picture) {
 
 void Texture::SwapPixels(Texels& picture) {
     _size = picture.size;
-    _storage->ForgetFile();
-    _storage->_parts.clear();
+    _storage->ForgetWaiting();
     std::swap(_storage->_picture, picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;

@@ -25,6 +25,8 @@ public:
     /// Clear all over.
     explicit Texture(Vec2i size);
     ~Texture() override;
+    /// With nothing defined but the parts that are set, which costs no clearing, as an atlas needs.
+    static std::unique_ptr<Texture> Unset(Vec2i size);
 
     /// In pixels.
     Vec2i Size() const { return _size; }

@@ -44,9 +44,11 @@ bool Texture::Storage::UploadPart(std::chrono::steady_clock::time_point deadline
     return !IsWaitingForFile();
 }
 
-void Texture::Storage::ForgetFile() {
+void Texture::Storage::ForgetWaiting() {
     _job.reset();
     _goingUp.clear();
+    _parts.clear();
+    _isUnset = false;
 }
 
 void Texture::Storage::BeginGoingUp() {
@@ -87,7 +89,7 @@ bool Texture::Storage::UploadRows() {
 
 void Texture::Storage::BindAsTarget() {
     // Made, or given what waits for it, on whichever unit is active, which is then left as it was found.
-    if (!IsOnGpu() || IsWaitingForFile() || _fill || !_picture.bytes.empty() || !_parts.empty()) {
+    if (!IsOnGpu() || IsWaitingForFile() || _fill || _isUnset || !_picture.bytes.empty() || !_parts.empty()) {
         GLint bound = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
         Bind();
@@ -115,15 +117,16 @@ void Texture::Storage::UploadPicture() {
         }
         return;
     }
+    if (std::exchange(_isUnset, false)) {
+        _uploadedSize = glm::max(_owner.Size(), 1);
+        _isOpaque = false;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _uploadedSize.x, _uploadedSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        return;
+    }
     if (const auto fill = std::exchange(_fill, std::nullopt)) {
-        if (*fill == Color::Clear()) {
-            // Large and blank, as an atlas starts: no picture need be made to clear it.
-            _picture.size = glm::max(_owner.Size(), 1);
-            _picture.bytes.assign(std::size_t(_picture.size.x) * _picture.size.y * 4, 0);
-            _picture.isOpaque = false;
-        } else {
-            _picture.Assign(Bitmap(glm::max(_owner.Size(), 1), *fill));
-        }
+        _picture.Assign(Bitmap(glm::max(_owner.Size(), 1), *fill));
     }
     if (_picture.bytes.empty()) return;
 

@@ -21,8 +21,8 @@ struct Texture::Storage {
     bool UploadPart(std::chrono::steady_clock::time_point deadline);
     /// Whether a file waits to be decoded, or to finish going up.
     bool IsWaitingForFile() const { return _job || !_goingUp.empty(); }
-    /// Forgets a file that waits, for a picture that is given instead.
-    void ForgetFile();
+    /// Forgets what waits to go up, for a picture that is given instead.
+    void ForgetWaiting();
     /// Makes it the target of draws.
     void BindAsTarget();
     /// Whether it has ever been uploaded.
@@ -31,7 +31,7 @@ struct Texture::Storage {
     bool IsOpaque() const { return _isOpaque && _framebuffer == 0; }
     /// The same, of what it will show when it is next drawn.
     bool WillBeOpaque() const {
-        if (_job || _fill || !_parts.empty() || _framebuffer != 0) return false;
+        if (_job || _fill || _isUnset || !_parts.empty() || _framebuffer != 0) return false;
         if (!_goingUp.empty()) return _goingUp[0].isOpaque;
         return _picture.bytes.empty() ? _isOpaque : _picture.isOpaque;
     }
@@ -44,6 +44,8 @@ struct Texture::Storage {
     std::optional<Color> _fill;
     /// Waiting, after any of the rest: parts of the picture, by their bottom left corners.
     std::vector<std::pair<Vec2i, Texels>> _parts;
+    /// Waiting: room for the picture, with nothing in it defined.
+    bool _isUnset = false;
     /// Whether a waiting picture is given mipmaps. One that is replaced over and over is not worth it.
     bool _wantsMipmaps = false;
 
