@@ -23,7 +23,8 @@ void AddQuad(Mesh& mesh, const Vertex& a, const Vertex& b, const Vertex& c, cons
 void AddRainbow(Mesh& mesh) {
     constexpr Vec2 centre{0, -2.6f};
     constexpr float outerRadius = 8.26f, stripe = 0.36f, softEdge = 0.03f;
-    constexpr int steps = 72;
+    // Enough that the edges stay round at the largest screen size, and no more: each step is drawn in every frame.
+    constexpr int steps = 40;
     const auto addRing = [&](float outer, Color outerColour, float inner, Color innerColour) {
         const auto at = [&](int step, float radius, Color colour) {
             const float angle = glm::radians(180.f * float(step) / steps);
