@@ -45,7 +45,7 @@ public:
     /// Run by `Application`: notifies for each camera and, if `rasterise`, draws it. Without a camera, canvases are
     /// still drawn, over the default background.
     void RenderFrame(bool rasterise);
-    /// Run by `Application` once the frame is shown: uploads about a millisecond's worth of decoded textures.
+    /// Run by `Application` once the frame is shown: uploads about half a millisecond's worth of decoded textures.
     void UploadTextures();
 
     /// The OpenGL side, for the rest of the renderer.
