@@ -16,6 +16,8 @@ namespace {
 
 /// Pictures decoded ahead go up a few at a time, so that no frame of play is spent on them.
 constexpr std::chrono::microseconds UploadTimePerFrame{400};
+/// While a loading scene waits for its pictures, the frames show only the loading animation, which has room for more.
+constexpr std::chrono::microseconds UploadTimeWhileLoading{4000};
 /// Room for a few frames of vertices. Giving the buffer new storage in every frame would cost as much as a draw.
 constexpr std::size_t SmallestStream = std::size_t(1) << 20;
 
@@ -95,7 +97,8 @@ void Graphics::Device::UploadPrepared() {
     // fast as it is decoded, and the window opens for it.
     const bool isShowing = Camera::Main() != nullptr;
     const std::uint64_t awaitedFrom = std::exchange(_awaitedFrom, NoneAwaited);
-    const auto deadline = std::chrono::steady_clock::now() + UploadTimePerFrame;
+    const auto deadline =
+        std::chrono::steady_clock::now() + (awaitedFrom != NoneAwaited ? UploadTimeWhileLoading : UploadTimePerFrame);
     // The newest first, since they are the loading scene's.
     for (auto preparing = _preparing.rbegin(); preparing != _preparing.rend(); ++preparing) {
         const bool isHurried = !isShowing && preparing->number >= awaitedFrom;
