@@ -82,6 +82,8 @@ bool Texture::Storage::UploadRows() {
     _rowsUp += rows;
     if (_rowsUp >= texels.size.y) {
         _rowsUp = 0;
+        // A level that is up needs its memory no longer, and the largest goes first.
+        _goingUp[_levelGoingUp].bytes = {};
         if (++_levelGoingUp == _goingUp.size()) _goingUp.clear();
     }
     return true;
