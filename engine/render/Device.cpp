@@ -55,11 +55,6 @@ bool IsWaitingForFile(const Ref<const Texture>& texture) {
     return texture && texture->GetStorage().IsWaitingForFile();
 }
 
-bool IsDecoded(const Texture& texture) {
-    const Texture::Storage& storage = texture.GetStorage();
-    return !storage._job || storage._job->IsFinished();
-}
-
 }  // namespace
 
 Graphics::Device::~Device() {
@@ -114,7 +109,7 @@ bool Graphics::Device::AwaitPrepared(std::uint64_t since) {
     // With nothing on the screen, no frame would be spoilt by the uploads that the scene's first draw makes, and what
     // it does not draw yet goes up later.
     if (!Camera::Main() && std::ranges::all_of(_preparing, [since](const Preparing& preparing) {
-            return preparing.number < since || !IsWaitingForFile(preparing.texture) || IsDecoded(*preparing.texture);
+            return preparing.number < since || !IsWaitingForFile(preparing.texture) || preparing.texture->IsDecoded();
         })) {
         return true;
     }
