@@ -159,8 +159,7 @@ void Application::RunFrame() {
     Animator::ShowFirstPoses();
 
     const bool rasterise = _drawing && !_window->IsMinimised();
-    _graphics->RenderFrame(rasterise);
-    if (rasterise) _window->Present();
+    if (_graphics->RenderFrame(rasterise)) _window->Present();
     _graphics->UploadTextures();
 
     _scheduler->RunRoutines(Wait::Phase::EndOfFrame);

@@ -116,6 +116,12 @@ bool Window::PollEvents(Input& input) {
             case SDL_QUIT: goOn = false; break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.QueueCancelAll();
+                // The window system may have thrown away what the window showed, which then has to be shown again.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    _hasLostPicture = true;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -134,6 +140,18 @@ bool Window::PollEvents(Input& input) {
     if (_window) SDL_GL_GetDrawableSize(_window, &_size.x, &_size.y);
     _size = glm::max(_size, 1);
     return goOn;
+}
+
+void Window::SetSize(Vec2i size) {
+    if (_headless || !_window) {
+        _size = glm::max(size, 1);
+        return;
+    }
+    Vec2i points, pixels;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+    const Vec2i wanted = size * glm::max(points, 1) / glm::max(pixels, 1);
+    SDL_SetWindowSize(_window, wanted.x, wanted.y);
 }
 
 bool Window::IsMinimised() const {

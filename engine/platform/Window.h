@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -29,7 +30,12 @@ public:
     bool IsOpen() const { return _context != nullptr; }
     /// In pixels.
     Vec2i Size() const { return _size; }
+    /// Asks for another size in pixels, which a window on screen takes when the window system allows, and one with
+    /// no display at once.
+    void SetSize(Vec2i size);
     bool IsMinimised() const;
+    /// Whether the window has lost what it was last shown since this was last asked, as when it was uncovered.
+    bool TakeLostPicture() { return std::exchange(_hasLostPicture, false); }
     /// Takes rows of RGBA bytes, top first.
     void SetIcon(Vec2i size, const unsigned char* pixels);
 
@@ -50,6 +56,7 @@ private:
     bool _headless;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool _hasLostPicture = false;
     /// Kept for the window while it is not open.
     Vec2i _iconSize;
     std::vector<unsigned char> _icon;

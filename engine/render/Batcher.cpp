@@ -125,7 +125,8 @@ std::size_t Batcher::BatchFor(const DrawState& state, const Rect& box) {
         if (_batches[i].state == state) return i;
         if (overlaps(i)) break;
     }
-    _batches.push_back({state, 0, 0});
+    constexpr float far = std::numeric_limits<float>::max();
+    _batches.push_back({state, 0, 0, {Vec2(far), Vec2(-far)}});
     _lastRuns.push_back(NoRun);
     return _batches.size() - 1;
 }
@@ -139,6 +140,8 @@ void Batcher::Gather() {
         std::copy(from, from + std::ptrdiff_t(run.count),
                   _vertices.begin() + std::ptrdiff_t(_batches[run.batch].first + _filled[run.batch]));
         _filled[run.batch] += run.count;
+        Rect& box = _batches[run.batch].box;
+        box = {glm::min(box.min, run.box.min), glm::max(box.max, run.box.max)};
     }
 }
 

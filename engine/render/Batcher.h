@@ -14,12 +14,22 @@ public:
         DrawState state;
         std::size_t first = 0;
         std::size_t count = 0;
+        /// Around all of its triangles, in the world.
+        Rect box;
     };
 
     /// `pixelSize` is a screen pixel's, in the world.
     void Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize);
     const std::vector<Batch>& Batches() const { return _batches; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
+    /// Calls `visit(state, box, vertices)` for the triangles of each call to `AddTriangles` that show, in the order
+    /// that they were added. The state's mask lasts until the next build.
+    template <class Visit>
+    void ForEachShown(Visit&& visit) const {
+        for (const Piece& piece : _pieces) {
+            if (!piece.isHidden) visit(piece.state, piece.box, std::span(_added).subspan(piece.first, piece.count));
+        }
+    }
 
 private:
     void AddTriangles(std::span<const Vertex> vertices, const Matrix& transform, const Texture* texture) override;

@@ -125,12 +125,13 @@ bool Graphics::Device::IsPreparing(std::uint64_t since) const {
 
 void Graphics::Device::SetTarget(const RenderTexture* target, const Rect& view) {
     RequireContext();
-    if (target) {
-        target->GetStorage().BindAsTarget();
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!target) {
+        if (!_screen || _screen->Size() != _window.Size()) _screen = std::make_unique<RenderTexture>(_window.Size());
+        target = _screen.get();
     }
-    _targetSize = target ? target->Size() : _window.Size();
+    target->GetStorage().BindAsTarget();
+    _target = target;
+    _targetSize = target->Size();
     _view = view;
     glViewport(0, 0, _targetSize.x, _targetSize.y);
 }
@@ -139,6 +140,20 @@ void Graphics::Device::Clear(Color color) {
     SetClip({});
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (_target) _target->GetStorage().MarkChanged();
+}
+
+bool Graphics::Device::TakeLostPicture() {
+    return _window.TakeLostPicture();
+}
+
+void Graphics::Device::Show() {
+    SetTarget(nullptr, _view);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _targetSize.x, _targetSize.y, 0, 0, _targetSize.x, _targetSize.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    _target = nullptr;
 }
 
 void Graphics::Device::ReadTarget(Texels& texels) const {
@@ -186,6 +201,7 @@ void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size
     SetBlend(HidesWhatIsBehind(state) ? Material::Blend::Replace : material._blend);
     SetClip(state);
     glDrawArrays(GL_TRIANGLES, _firstVertex + GLint(first), GLsizei(count));
+    if (_target) _target->GetStorage().MarkChanged();
 }
 
 const Shader& Graphics::Device::ShaderFor(const std::string& name, bool masked) {
@@ -193,14 +209,15 @@ const Shader& Graphics::Device::ShaderFor(const std::string& name, bool masked) 
 }
 
 void Graphics::Device::SetClip(const DrawState& state) const {
-    if (!state.isClipped) return glDisable(GL_SCISSOR_TEST);
+    if (!state.isClipped && !_bounds) return glDisable(GL_SCISSOR_TEST);
     const auto toPixel = [this](Vec2 point) {
         return Vec2i(glm::round(glm::clamp((point - _view.min) / _view.Size(), 0.f, 1.f) * Vec2(_targetSize)));
     };
-    const Vec2i corner = toPixel(state.clipMin);
-    const Vec2i size = glm::max(toPixel(state.clipMax) - corner, 0);
+    PixelBox box{{0, 0}, _targetSize};
+    if (state.isClipped) box = {toPixel(state.clipMin), toPixel(state.clipMax)};
+    if (_bounds) box = box.Within(*_bounds);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    glScissor(box.min.x, box.min.y, std::max(box.max.x - box.min.x, 0), std::max(box.max.y - box.min.y, 0));
 }
 
 }  // namespace Engine

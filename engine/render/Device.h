@@ -4,6 +4,7 @@
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ScreenFrame.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TextureDecoder.h"
 
@@ -32,18 +33,26 @@ struct Graphics::Device {
     /// they are uploaded, they go before the others.
     bool AwaitPrepared(std::uint64_t since);
 
-    /// Where the operations below go; null is the screen. `view` is the part of the world that fills it.
+    /// Where the operations below go; null is the screen, which is a picture kept from frame to frame until `Show`
+    /// puts it in the window. `view` is the part of the world that fills it.
     void SetTarget(const RenderTexture* target, const Rect& view);
+    /// Keeps the operations below within a box of the target, or lets them have all of it again.
+    void SetBounds(std::optional<PixelBox> bounds) { _bounds = bounds; }
     void Clear(Color color);
     void ReadTarget(Texels& texels) const;
     /// Streams vertices to OpenGL without waiting for the draws that still read the earlier ones.
     void SetVertices(std::span<const Vertex> vertices);
     /// Draws a run of the vertices that were last set.
     void Draw(const DrawState& state, std::size_t first, std::size_t count);
+    /// Copies the screen's picture into the window, to be presented.
+    void Show();
+    /// Whether the window has lost what it was last shown, as when it was uncovered or resized.
+    bool TakeLostPicture();
 
     // Kept from frame to frame, so that a frame allocates nothing.
     DrawOrder _drawOrder;
     Batcher _batcher;
+    ScreenFrame _frame;
     std::vector<Ref<Camera>> _cameras;
     /// The camera that is being rendered, if any.
     Ref<Camera> _currentCamera;
@@ -67,8 +76,12 @@ private:
     const Material _flatMaterial{"flat"};
     const Texture _white{Bitmap({1, 1}, Color::White())};
 
+    /// What the screen's draws go into, at the window's size.
+    std::unique_ptr<RenderTexture> _screen;
+    const RenderTexture* _target = nullptr;
     Vec2i _targetSize{0, 0};
     Rect _view;
+    std::optional<PixelBox> _bounds;
 
     struct Preparing {
         Ref<const Texture> texture;

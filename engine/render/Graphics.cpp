@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/render/Device.h"
 #include "engine/render/Running.h"
+#include "engine/render/TextureStorage.h"
 #include "engine/storage/JsonNode.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -21,29 +22,33 @@ Rect ReadRect(const JsonNode& node) {
     return {node["min"].As<Vec2>(), node["max"].As<Vec2>()};
 }
 
+/// Draws into textures at once. What goes to the screen is recorded for the end of the frame.
 void Run(Graphics::Device& device, const CommandBuffer& buffer, Targets targets) {
     bool uploaded = false;
     for (const CommandBuffer::Batch& batch : buffer.Batches()) {
-        if (!(batch.target ? targets.textures : targets.screen)) continue;
-        if (!std::exchange(uploaded, true)) device.SetVertices(buffer.Vertices());
+        if (!(batch.target ? targets.textures : targets.screen && device._frame.IsRecording())) continue;
         const Camera* camera = device._currentCamera.Get();
-        device.SetTarget(batch.target.get(), batch.view ? *batch.view : camera ? camera->View() : Camera::MainView());
+        const Rect view = batch.view ? *batch.view : camera ? camera->View() : Camera::MainView();
+        if (!batch.target) {
+            device._frame.AddCommands(buffer, batch, view);
+            continue;
+        }
+        if (!std::exchange(uploaded, true)) device.SetVertices(buffer.Vertices());
+        device.SetTarget(batch.target.get(), view);
         device.Draw({.material = batch.material.get()}, batch.first, batch.count);
     }
 }
 
-void DrawScenes(Graphics::Device& device, const Camera* camera) {
+void RecordScenes(Graphics::Device& device, const Camera* camera) {
     const Rect view = camera ? camera->View() : Camera::MainView();
     device._drawOrder.Collect(camera);
     device._batcher.Build(device._drawOrder, view, view.Size() / glm::max(App().ScreenSize(), 1.f));
     // Until there is something to show, the window need not open.
     if (!camera && device._batcher.Batches().empty() && !device.HasContext()) return;
 
-    device.SetTarget(nullptr, view);
-    if (camera == Camera::Main()) device.Clear((camera ? camera->_background : Camera()._background).WithAlpha(1));
-    if (device._batcher.Batches().empty()) return;
-    device.SetVertices(device._batcher.Vertices());
-    for (const Batcher::Batch& batch : device._batcher.Batches()) device.Draw(batch.state, batch.first, batch.count);
+    if (camera == Camera::Main())
+        device._frame.AddClear((camera ? camera->_background : Camera()._background).WithAlpha(1));
+    device._frame.AddScene(device._batcher, view);
 }
 
 /// `begin` is raised for each camera, and may change anything, the cameras included.
@@ -51,7 +56,7 @@ void RenderCameras(Graphics::Device& device, Targets targets, Event<Camera&>* be
     device._cameras = Running<Camera>::All();
     if (device._cameras.empty()) {
         Canvas::FitAll();
-        if (targets.screen) DrawScenes(device, nullptr);
+        if (targets.screen) RecordScenes(device, nullptr);
     }
     for (std::size_t i = 0; i < device._cameras.size(); ++i) {
         const Ref<Camera> camera = device._currentCamera = device._cameras[i];
@@ -59,7 +64,7 @@ void RenderCameras(Graphics::Device& device, Targets targets, Event<Camera&>* be
         if (begin && isRunning()) begin->Raise(*camera);
         if (!isRunning()) continue;
         Canvas::FitAll();
-        if (targets.screen) DrawScenes(device, camera.Get());
+        if (targets.screen) RecordScenes(device, camera.Get());
         for (const Ref<CommandBuffer>& buffer : camera->_afterEverything) {
             if (buffer) Run(device, *buffer, targets);
         }
@@ -78,8 +83,20 @@ void Graphics::Execute(const CommandBuffer& buffer) {
 }
 
 Bitmap Graphics::Screenshot() {
-    // What cameras' buffers draw into textures has been drawn in the frame, and must not be drawn twice.
-    RenderCameras(*_device, {.screen = true}, nullptr);
+    ScreenFrame& frame = _device->_frame;
+    if (!std::exchange(_isLastFrameRecorded, false)) {
+        // What cameras' buffers draw into textures has been drawn in the frame, and must not be drawn twice.
+        frame.Begin(Vec2i(App().ScreenSize()));
+        RenderCameras(*_device, {.screen = true}, nullptr);
+    }
+    frame.Forget();
+    frame.FindChanges();
+    frame.Draw(*_device, nullptr, std::array{frame.Screen()});
+    return ShownPicture();
+}
+
+Bitmap Graphics::ShownPicture() {
+    if (!_device->HasContext()) return Bitmap(Vec2i(App().ScreenSize()), Camera()._background.WithAlpha(1));
     _device->SetTarget(nullptr, {});
     Texels screen;
     _device->ReadTarget(screen);
@@ -135,8 +152,39 @@ bool Graphics::AwaitTextures(std::uint64_t since) {
     return _device->AwaitPrepared(since);
 }
 
-void Graphics::RenderFrame(bool rasterise) {
-    RenderCameras(*_device, {.screen = rasterise, .textures = true}, &_beginCameraRendering);
+bool Graphics::RenderFrame(bool rasterise) {
+    ScreenFrame& frame = _device->_frame;
+    const bool records = rasterise || _recordsUndrawnFrames;
+    if (records) frame.Begin(Vec2i(App().ScreenSize()));
+    _isLastFrameRecorded = records && !rasterise;
+    RenderCameras(*_device, {.screen = records, .textures = true}, &_beginCameraRendering);
+    if (!rasterise) {
+        // The picture no longer shows the last frame, which therefore is drawn whole when next it is drawn.
+        frame.Forget();
+        return false;
+    }
+
+    if (_drawsWhole) frame.Forget();
+    const std::vector<PixelBox>& changes = frame.FindChanges();
+    const bool isLost = _device->TakeLostPicture();
+    if (changes.empty() && !isLost) return false;
+    frame.Draw(*_device, nullptr, changes);
+    if (_comparesWithWhole) CompareWithWhole();
+    _device->Show();
+    return true;
+}
+
+void Graphics::CompareWithWhole() {
+    ScreenFrame& frame = _device->_frame;
+    if (!_wholePicture || _wholePicture->Size() != Vec2i(App().ScreenSize())) {
+        _wholePicture = std::make_shared<RenderTexture>(Vec2i(App().ScreenSize()));
+    }
+    frame.Draw(*_device, _wholePicture.get(), std::array{frame.Screen()});
+    Texels whole, changed;
+    whole.ReadFrom(*_wholePicture);
+    _device->SetTarget(nullptr, {});
+    _device->ReadTarget(changed);
+    if (whole.bytes != changed.bytes) ++_framesUnlikeWhole;
 }
 
 void Graphics::UploadTextures() {

@@ -14,6 +14,7 @@ class AssetLibrary;
 class Camera;
 class CommandBuffer;
 class Sprite;
+class RenderTexture;
 class Texture;
 class Window;
 
@@ -26,10 +27,23 @@ public:
     /// Raised for each running camera in every frame, before it draws, even when drawing is skipped.
     Event<Camera&> _beginCameraRendering;
 
-    /// Runs the buffer's draws now.
+    /// Draws every frame whole, rather than only where it differs from the last.
+    bool _drawsWhole = false;
+    /// For tests: draws each frame whole as well, into another picture, and counts the frames in which the two differ.
+    bool _comparesWithWhole = false;
+    std::uint64_t FramesUnlikeWhole() const { return _framesUnlikeWhole; }
+
+    /// Runs the buffer's draws into textures now. While a frame is rendered, those on the screen join it; at any
+    /// other time they are left out, since the frame would cover them.
     void Execute(const CommandBuffer& buffer);
-    /// Draws the scenes as they stand, without running a frame, and reads the screen back.
+    /// Records what each frame would show even when it is not drawn, so that a screenshot shows the last frame as it
+    /// was, with what command buffers drew on the screen in it, such as the end of a stroke.
+    bool _recordsUndrawnFrames = false;
+    /// Draws the last frame whole, if it was recorded but not drawn; otherwise the scenes as they stand, without
+    /// running a frame. Reads the screen back.
     Bitmap Screenshot();
+    /// What the last frame that was drawn showed.
+    Bitmap ShownPicture();
 
     /// Makes sprites loadable by address.
     static void RegisterAssets(AssetLibrary& library);
@@ -42,9 +56,10 @@ public:
     /// they come while no camera shows anything.
     bool AwaitTextures(std::uint64_t since);
 
-    /// Run by `Application`: notifies for each camera and, if `rasterise`, draws it. Without a camera, canvases are
-    /// still drawn, over the default background.
-    void RenderFrame(bool rasterise);
+    /// Run by `Application`: notifies for each camera and, if `rasterise`, draws where the frame differs from the last
+    /// one drawn. Without a camera, canvases are still drawn, over the default background. True when there is a new
+    /// picture to present.
+    bool RenderFrame(bool rasterise);
     /// Run by `Application` once the frame is shown: uploads about half a millisecond's worth of decoded textures.
     void UploadTextures();
 
@@ -59,7 +74,12 @@ public:
     std::shared_ptr<Sprite> ReadSprite(std::filesystem::path file);
 
 private:
+    void CompareWithWhole();
+
     std::unique_ptr<Device> _device;
+    std::shared_ptr<RenderTexture> _wholePicture;
+    std::uint64_t _framesUnlikeWhole = 0;
+    bool _isLastFrameRecorded = false;
     PictureAtlas _atlas;
     /// The textures that the layers of a drawing share, by file, for as long as any of them is held.
     std::map<std::filesystem::path, std::weak_ptr<Texture>> _sharedTextures;

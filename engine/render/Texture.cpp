@@ -40,6 +40,7 @@ void Texture::SetPixels(const Bitmap& picture) {
     _storage->_picture.Assign(picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;
+    _storage->MarkChanged();
 }
 
 void Texture::SwapPixels(Texels& picture) {
@@ -48,11 +49,13 @@ void Texture::SwapPixels(Texels& picture) {
     std::swap(_storage->_picture, picture);
     _storage->_fill = _storage->_picture.bytes.empty() ? std::optional(Color::Clear()) : std::nullopt;
     _storage->_wantsMipmaps = false;
+    _storage->MarkChanged();
 }
 
 void Texture::SetPart(const Bitmap& picture, Vec2i corner) {
     Texels& part = _storage->_parts.emplace_back(corner, Texels()).second;
     part.Assign(picture);
+    _storage->MarkChanged();
 }
 
 void RenderTexture::Clear(Color color) {
@@ -60,6 +63,7 @@ void RenderTexture::Clear(Color color) {
     if (!storage.IsOnGpu()) {
         storage._picture = {};
         storage._fill = color;
+        storage.MarkChanged();
         return;
     }
     auto& device = Graphics::Device::Current();

@@ -10,7 +10,19 @@ namespace {
 /// How much of a picture goes up at once while it goes up in parts. Less would cost more in calls than it saves.
 constexpr std::size_t BytesPerPart = std::size_t(128) << 10;
 
+std::uint64_t NewStamp() {
+    // Only ever compared for equality, so it may run on from one app to the next.
+    static std::uint64_t lastStamp = 0;
+    return ++lastStamp;
+}
+
 }  // namespace
+
+Texture::Storage::Storage(const Texture& owner) : _owner(owner), _stamp(NewStamp()) {}
+
+void Texture::Storage::MarkChanged() {
+    _stamp = NewStamp();
+}
 
 Texture::Storage::~Storage() {
     if (_context.expired()) return;

@@ -11,7 +11,7 @@ namespace Engine {
 
 /// A texture's picture: waiting in one of three forms until it is first needed, and from then on on the GPU alone.
 struct Texture::Storage {
-    explicit Storage(const Texture& owner) : _owner(owner) {}
+    explicit Storage(const Texture& owner);
     ~Storage();
 
     /// Binds it to the active texture unit, uploading whatever is waiting.
@@ -25,6 +25,10 @@ struct Texture::Storage {
     void ForgetWaiting();
     /// Makes it the target of draws.
     void BindAsTarget();
+    /// Changes whenever what the texture shows may have changed, and is never the same for two textures, so that a
+    /// frame can tell whether a picture it shows again is the same.
+    std::uint64_t Stamp() const { return _stamp; }
+    void MarkChanged();
     /// Whether it has ever been uploaded.
     bool IsOnGpu() const { return _name != 0; }
     /// Whether what was last uploaded has no transparency, and cannot have been drawn into since.
@@ -60,6 +64,7 @@ private:
     void ApplySampling();
 
     const Texture& _owner;
+    std::uint64_t _stamp;
     /// Expires with the OpenGL context, which takes the texture with it.
     std::weak_ptr<void> _context;
     GLuint _name = 0;

@@ -31,6 +31,8 @@ Driver::Driver(ApplicationOptions options) : _monkeyRandom(options.seed.value_or
         if (level == Log::Level::Error) ++_errorCount;
     });
     _app = StartApp(Headless(std::move(options)));
+    // So that a shot shows the last frame as it was.
+    _app->GetGraphics()._recordsUndrawnFrames = true;
 }
 
 Driver::~Driver() {

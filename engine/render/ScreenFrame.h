@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Graphics.h"
+
+namespace Engine {
+
+/// Whole pixels of the screen, counted from the bottom left: those from `min` up to but not including `max`.
+struct PixelBox {
+    Vec2i min{0, 0};
+    Vec2i max{0, 0};
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    std::int64_t Area() const { return IsEmpty() ? 0 : std::int64_t(max.x - min.x) * (max.y - min.y); }
+    PixelBox Joined(const PixelBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    PixelBox Within(const PixelBox& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// What a frame shows on the screen. The cameras record it as they render, and it is drawn once they all have, into a
+/// picture that is kept from frame to frame. Each triangle list drawn leaves a mark: a digest of everything that
+/// decides its pixels, and the box it may touch. Only where the marks differ from the last frame's is drawn again, so
+/// that a frame in which nothing moved draws nothing.
+///
+/// A pixel outside every box of a change is touched by the same lists, in the same order, as in the last frame, and
+/// so comes out the same. Pictures are told apart by `Texture::Storage::Stamp`, which changes with what they hold.
+class ScreenFrame final {
+public:
+    /// Starts recording a frame for a screen of that size.
+    void Begin(Vec2i screen);
+    bool IsRecording() const { return _isRecording; }
+    /// Makes the next frame be drawn whole, as after a frame that was not drawn at all.
+    void Forget();
+
+    void AddClear(Color color);
+    /// The batches of a camera that sees `view`.
+    void AddScene(const Batcher& batcher, const Rect& view);
+    /// One of a command buffer's batches that draws on the screen.
+    void AddCommands(const CommandBuffer& buffer, const CommandBuffer::Batch& batch, const Rect& view);
+
+    /// Ends recording, and gives the few boxes that hold every pixel that may differ from the last frame: none when
+    /// nothing does, and the whole screen after `Forget`, a change of size, or when little would be left out.
+    const std::vector<PixelBox>& FindChanges();
+    /// Draws what was recorded within `boxes` into `target`, of the screen's size; null is the screen.
+    void Draw(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes);
+
+    /// The whole screen.
+    PixelBox Screen() const { return {{0, 0}, _screen}; }
+
+private:
+    struct Step {
+        DrawState state;
+        /// Into `_masks`: the state's mask, which the batcher keeps only until its next build.
+        int mask = -1;
+        /// Keeps a command buffer's material until the step is drawn.
+        std::shared_ptr<Material> material;
+        Rect view;
+        std::size_t first = 0, count = 0;
+        PixelBox box;
+        /// A clear of the whole screen to this colour, in place of a draw.
+        std::optional<Color> clear;
+    };
+    struct Mark {
+        std::size_t digest = 0;
+        PixelBox box;
+        bool operator==(const Mark&) const = default;
+    };
+
+    PixelBox BoxOf(const Rect& world, const Rect& view) const;
+    std::size_t DigestOf(const DrawState& state, std::span<const Vertex> vertices, const Rect& view) const;
+    /// Adds the boxes of the marks that the two frames do not share, in order, to `_changes`.
+    void CompareMarks();
+    /// Joins the boxes of `_changes` into a few.
+    void JoinChanges();
+
+    std::vector<Step> _steps;
+    std::vector<Vertex> _vertices;
+    std::vector<MaskShape> _masks;
+    std::vector<Mark> _marks, _lastMarks;
+    std::vector<PixelBox> _changes;
+    Vec2i _screen{0, 0};
+    Vec2i _lastScreen{0, 0};
+    bool _isRecording = false;
+    bool _hasLast = false;
+};
+
+}  // namespace Engine
