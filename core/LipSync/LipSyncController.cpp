@@ -29,22 +29,34 @@ void LipSyncController::Initialise() {
 
 void LipSyncController::PlayVO(const AudioConfigAssetReference& asset, float delay, Callback<> completeCallback,
                                Callback<AudioChannel&> startCallback) {
+    // Else whichever line is looked up last would be heard, and would cut the other.
+    DropPendingLine();
     if (!asset.IsValid()) {
         completeCallback();
         return;
     }
     if (!App().Assets().Contains(asset.Address())) {
         Log::Warning("[LipSyncController] Audio Config is not valid: {}", asset.Address());
-        _audioBus->DispatchPlay(asset, delay, completeCallback);  // Its load reports the fault and calls back.
+        completeCallback();
         return;
     }
-    const auto line = _pendingLines.emplace_back(std::make_shared<Line>());
+    const auto line = _pendingLine = std::make_shared<Line>();
     line->audioConfig = asset;
     line->delay = delay;
     line->completeCallback = std::move(completeCallback);
     line->startCallback = std::move(startCallback);
     line->configHandle = App().Assets().Load(asset.Address());
-    line->configHandle.OnCompleted({*this, [this, weak = std::weak_ptr(line)] { HandleConfigLoaded(weak.lock()); }});
+    line->configHandle.OnCompleted({*this, [this, weak = std::weak_ptr(line)] {
+                                        if (const auto pending = weak.lock()) HandleConfigLoaded(pending);
+                                    }});
+}
+
+void LipSyncController::DropPendingLine() {
+    if (!_pendingLine) return;
+    // Releasing cancels the calls of their completion.
+    _pendingLine->configHandle.Release();
+    _pendingLine->dataHandle.Release();
+    _pendingLine = nullptr;
 }
 
 void LipSyncController::PlayVO(const std::vector<AudioConfigAssetReference>& configReferences, float delay,
@@ -62,7 +74,9 @@ void LipSyncController::HandleConfigLoaded(const LinePtr& line) {
         line->dataHandle = LipSyncLocalizationHelper::GetLipSyncAssetReference(config->GetAssetKey());
     }
     if (line->dataHandle.IsValid()) {
-        line->dataHandle.OnCompleted({*this, [this, weak = std::weak_ptr(line)] { HandleDataLoaded(weak.lock()); }});
+        line->dataHandle.OnCompleted({*this, [this, weak = std::weak_ptr(line)] {
+                                          if (const auto pending = weak.lock()) HandleDataLoaded(pending);
+                                      }});
     } else {
         DoPlay(line);
     }
@@ -80,7 +94,7 @@ void LipSyncController::HandleDataLoaded(const LinePtr& line) {
 
 void LipSyncController::DoPlay(const LinePtr& line) {
     Initialise();
-    std::erase(_pendingLines, line);
+    _pendingLine = nullptr;
     const auto complete = [this, line] {
         HandleEnd(line);
         line->completeCallback();

@@ -25,7 +25,9 @@ public:
     /// Shows the same shapes. Links must not form a ring.
     Ref<LipSyncController> _linkedController;
 
-    /// The callbacks are those of `AudioBus::DispatchPlay`, except that a refused line never calls `startCallback`.
+    /// The callbacks are those of `AudioBus::DispatchPlay`, except that a refused line never calls `startCallback`. A
+    /// line whose mouth shapes are still being looked up is given up for this one, callbacks and all; a reference to
+    /// no known sound calls `completeCallback` at once.
     void PlayVO(const Audio::AudioConfigAssetReference& asset, float delay = 0, Callback<> completeCallback = {},
                 Callback<Audio::AudioChannel&> startCallback = {});
     /// Speaks one of the lines, at random.
@@ -48,6 +50,8 @@ private:
     using LinePtr = std::shared_ptr<Line>;
 
     void Initialise();
+    /// Forgets the line being looked up, if any.
+    void DropPendingLine();
     void HandleConfigLoaded(const LinePtr& line);
     void HandleDataLoaded(const LinePtr& line);
     void DoPlay(const LinePtr& line);
@@ -57,8 +61,8 @@ private:
     void Rest();
 
     bool _initalised = false;
-    /// Lines whose mouth shapes are still being looked up.
-    std::vector<LinePtr> _pendingLines;
+    /// The line whose mouth shapes are still being looked up.
+    LinePtr _pendingLine;
     /// The line that the mouth follows.
     LinePtr _currentLine;
     Ref<Audio::AudioChannel> _audioChannel;

@@ -206,6 +206,35 @@ TEST_F(ColourMixing, ALineCutShortByTheTickStartsNothingNew) {
     expectSilenceAfterTick("vo/mixing/well-done", "vo/mixing/undo");
 }
 
+TEST_F(ColourMixing, ALineCutShortByALeverStartsNothingUntilItsTime) {
+    Open("mixing-orange");
+    Spin(*_driver);
+    _driver->Await("the item's name", [] { return SoundLog::IsPlaying("vo/mixing/it-is-"); });
+    SoundLog spin;
+    const std::string item = Spin(*_driver);
+    EXPECT_EQ(spin.Requested("vo/"), 1) << "spoken during the spin";
+    EXPECT_EQ(spin.Requested("vo/mixing/it-is-"), 1);
+    _driver->Wait(4);
+    EXPECT_EQ(spin.Requested("vo/mixing/item-" + item), 1);
+    EXPECT_EQ(spin.Requested("vo/mixing/continue"), 1);
+
+    Tap("Button-Done");
+    Settle();
+    Mix(*_driver, "Red", "Yellow");
+    _driver->Await("the prompt", [] { return SoundLog::IsPlaying("vo/mixing/pull-for-paint"); });
+    SoundLog pour;
+    Tap("Lever-Left");
+    bool offeredTooSoon = false;
+    _driver->Await("the pour", [&] {
+        if (IsListening()) return true;
+        offeredTooSoon |= pour.Requested("vo/mixing/tap-the-tick") > 0 || _driver->TakesTaps("Button-Done");
+        return false;
+    });
+    EXPECT_FALSE(offeredTooSoon) << "the tick came while the paint poured";
+    Tap("Button-Done");
+    EXPECT_EQ(pour.Requested("vo/mixing/tap-the-tick"), 1);
+}
+
 TEST_F(ColourMixing, BackLeavesInTheMiddleOfAMixAndTheNextVisitStartsAfresh) {
     OpenAndPick("mixing-green");
     for (const char* target : {"Option-Red", "Option-Yellow", "Button-Mix"}) Tap(target);

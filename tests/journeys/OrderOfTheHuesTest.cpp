@@ -135,6 +135,36 @@ TEST_F(OrderOfTheHues, AWrongDropGoesHomeAndANearMissCounts) {
     Finish("hues-violet");
 }
 
+TEST_F(OrderOfTheHues, ADropCountsOnItsSegmentAndJustOverItsBorderButNotOnTheFaceOrDeepInANeighbour) {
+    // Where the finger lifts, as degrees clockwise from the middle of the Tintling's own segment and a distance from
+    // the middle of the wheel, whose face reaches out to 0.82.
+    struct Drop {
+        float degrees, distance;
+        bool counts;
+    };
+    const struct {
+        std::string record, segment;
+        CharacterType hue;
+        std::vector<Drop> drops;
+    } wheels[] = {
+        {"hues-red", "3/Segment-1", CharacterType::Red, {{0, 0.4f, false}, {-80, 2.5f, false}, {63, 2.5f, true}}},
+        {"hues-lime", "10/Segment-4", CharacterType::Lime, {{0, 0.4f, false}, {33, 2, false}, {-21, 2.5f, true}}},
+    };
+    for (const auto& wheel : wheels) {
+        SCOPED_TRACE(wheel.record);
+        Start();
+        Open(wheel.record);
+        AwaitTurn();
+        const Object& picture = *_driver->Find(wheel.segment + "/Picture");
+        for (const Drop& drop : wheel.drops) {
+            SCOPED_TRACE(drop.degrees);
+            const Vec2 at = Vec2(std::sin(glm::radians(drop.degrees)), std::cos(glm::radians(drop.degrees)));
+            _driver->Drag({HueTintling(wheel.hue), Driver::At(picture.ToWorld(at * drop.distance))});
+            EXPECT_EQ(BlankSegments().empty(), drop.counts);
+        }
+    }
+}
+
 TEST_F(OrderOfTheHues, ASecondFingerFreezesTheTintlingAndCannotDropIt) {
     Start();
     Open("hues-yellow");

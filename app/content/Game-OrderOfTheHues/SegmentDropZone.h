@@ -22,6 +22,9 @@ public:
     Object& characterPosition() const { return *_characterPosition; }
     PolygonCollider2D& collider() const { return *_collider; }
     Rect bounds() const { return _collider->Bounds(); }
+    /// Whether a drop at `worldPoint` lands on it. Its shape is what counts: the box around it reaches over the face
+    /// and into its neighbours.
+    bool Accepts(Vec2 worldPoint) const { return _collider->Contains(worldPoint); }
     bool isMissing() const { return _dropIsEnabled; }
     void SetIsMissing(bool missing);
 

@@ -9,7 +9,9 @@ namespace TL::World::GameOrderOfTheHues {
 namespace {
 
 constexpr Vec2 HeadPosition{0, 0.9f};
-/// The segments are drawn out to 3. A drop counts well out on the petals, and a little way into either neighbour.
+/// The segments are drawn from just outside the face out to 3. A drop counts well out on the petals and a little way
+/// into either neighbour, but not on the face, where every segment meets.
+constexpr float FaceRadius = 0.82f;
 constexpr float DropRadius = 3.65f;
 constexpr float DropMarginDegrees = 6;
 
@@ -18,11 +20,14 @@ Vec2 Towards(float degrees) {
     return {std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
 }
 
+/// A band of the ring, out along the rim and back along the face.
 std::vector<Vec2> DropArea(float middle, float span) {
     constexpr int steps = 8;
     const float width = span + 2 * DropMarginDegrees;
-    std::vector<Vec2> points{{0, 0}};
-    for (int i = 0; i <= steps; ++i) points.push_back(Towards(middle + width * (float(i) / steps - 0.5f)) * DropRadius);
+    const auto edge = [&](int i) { return Towards(middle + width * (float(i) / steps - 0.5f)); };
+    std::vector<Vec2> points;
+    for (int i = 0; i <= steps; ++i) points.push_back(edge(i) * DropRadius);
+    for (int i = steps; i >= 0; --i) points.push_back(edge(i) * FaceRadius);
     return points;
 }
 

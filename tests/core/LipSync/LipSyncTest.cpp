@@ -95,6 +95,22 @@ TEST_F(LipSyncTest, EachLineKeepsItsOwnCallback) {
     EXPECT_EQ(_notes, (Texts{"refused", "protected"}));
 }
 
+TEST_F(LipSyncTest, ANewLineReplacesOneStillBeingLookedUpWithItsCallbacks) {
+    // In memory, the later line is ready before the earlier one, which would then cut it.
+    const auto config = App().Assets().LoadNow<AudioConfig>(OtherLine);
+    const auto data = App().Assets().LoadNow<LipSyncConfig>(fmt::format("audio/{}.mouth.json", OtherLine));
+    for (const std::string later : {OtherLine, "vo/typo", ""}) {
+        SCOPED_TRACE(later);
+        SoundLog sounds;
+        _controller->PlayVO(Line, 0, Note("earlier"), {*this, [this](AudioChannel&) { _notes.push_back("started"); }});
+        _controller->PlayVO(later, 0, Note("later"));
+        EXPECT_EQ(_notes, later == OtherLine ? Texts{} : Texts{"later"});
+        RunSeconds(4);
+        EXPECT_EQ(std::exchange(_notes, {}), Texts{"later"});
+        EXPECT_EQ(sounds.Requested(Line), 0);
+    }
+}
+
 TEST_F(LipSyncTest, ALineWithoutUsableShapesStillPlaysAndCallsBack) {
     Define("several", R"("group": "VO")", {Line, OtherLine});
     App().Assets()._faults.failLoad = [](const std::string& address) { return address.ends_with(".mouth.json"); };
@@ -103,7 +119,7 @@ TEST_F(LipSyncTest, ALineWithoutUsableShapesStillPlaysAndCallsBack) {
     } cases[] = {{"several", "contains multiple clips"},
                  {"sfx/ding"},
                  {Line, "Unable To Load Lip Sync Config", "mouth.json"},
-                 {"vo/typo", "Audio Config is not valid: vo/typo", "vo/typo"},
+                 {"vo/typo", "Audio Config is not valid: vo/typo"},
                  {""}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.address);

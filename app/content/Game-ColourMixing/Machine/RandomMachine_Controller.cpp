@@ -33,6 +33,7 @@ void RandomMachine_Controller::IdleStep() {
 }
 
 void RandomMachine_Controller::PickRandomAnimal() {
+    _state->OnSpin();
     _audioBus->DispatchFadeOut(_voGroup, 0.5f);
     _skipStateButton->Hide();
     for (const auto& item : _items) {

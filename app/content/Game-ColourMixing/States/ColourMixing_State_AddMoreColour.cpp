@@ -23,7 +23,8 @@ void ColourMixing_State_AddMoreColour::OnLeversRevealed() {
                     {*this, &ColourMixing_State_AddMoreColour::HelpVOFinsihed});
 }
 
-void ColourMixing_State_AddMoreColour::HelpVOFinsihed() {
+void ColourMixing_State_AddMoreColour::OfferTick() {
+    _tickOffered = true;
     PlayOnShotAudio(_voTapTheTick);
     _skipStateButton->Show();
 }
@@ -31,6 +32,8 @@ void ColourMixing_State_AddMoreColour::HelpVOFinsihed() {
 void ColourMixing_State_AddMoreColour::OnLeverPulled(const std::string& vatName) {
     if (!_interactionIsEnabled->Value()) return;
     _interactionIsEnabled->SetValue(false);
+    // The prompt ends with the fade, and must not offer the tick while the paint pours.
+    DropPendingSteps();
     FadeVoice(_voGroup, 0.5f);
     _vatLeverPulled = vatName == EnumName(ColourMixingVatName::LeftVat) ? 0 : 1;
     _logic->Levers()[_vatLeverPulled]->PlayPullDownAnimation();
@@ -57,13 +60,16 @@ void ColourMixing_State_AddMoreColour::OnAddMoreAnimationComplete() {
 
 void ColourMixing_State_AddMoreColour::CheckVats() {
     const SideVatPair& vats = _logic->SideVats();
-    if (std::ranges::none_of(vats, &ColourMixingVat_Side::IsFilled)) {
-        Leave();
-    } else if (_result.ColourName == _baseColour.ColourName) {
-        _showLeverEvent->Raise(NameOf(vats[1 - _vatLeverPulled]->VatName()));
+    if (std::ranges::none_of(vats, &ColourMixingVat_Side::IsFilled)) return Leave();
+    const ColourMixingVat_Side& other = *vats[1 - _vatLeverPulled];
+    if (_result.ColourName == _baseColour.ColourName) {
+        _showLeverEvent->Raise(NameOf(other.VatName()));
+        // A lever that comes out prompts again, and offers the tick after.
+        if (other.IsFilled()) return;
     } else {
         _hideLeverEvent->Raise(NameOf(vats[_vatLeverPulled]->VatName()));
     }
+    if (!_tickOffered) OfferTick();
 }
 
 void ColourMixing_State_AddMoreColour::OnSkipState() {

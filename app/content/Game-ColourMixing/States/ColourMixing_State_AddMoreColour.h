@@ -40,7 +40,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void HelpVOFinsihed();
+    void HelpVOFinsihed() { OfferTick(); }
+    void OfferTick();
     void Pour(ColourMixingVat_Side& vat);
     void CheckVats();
     void Leave();
@@ -51,6 +52,8 @@ private:
     /// 0 for the left vat, 1 for the right.
     std::size_t _vatLeverPulled = 0;
     std::optional<std::uint64_t> _promptedInFrame;
+    /// A lever pulled during the prompt puts the tick off until the pour is over.
+    bool _tickOffered = false;
 };
 
 }  // namespace TL::World::Game::ColourMixing

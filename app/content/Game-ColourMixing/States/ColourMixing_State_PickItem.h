@@ -33,6 +33,8 @@ public:
     /// For the scene to make something of a landing.
     Event<> _eventLanded;
 
+    /// The lever was pulled: the machine spins anew, and what was said until now leads to nothing more.
+    void OnSpin() { DropPendingSteps(); }
     void LandedRandomItem(Object& item);
     void OnSkipState();
     void GoToNextState() override { _logic->GoToAddColours(); }

@@ -17,8 +17,7 @@ void StateInteraction::OnDisable() {
 
 void StateInteraction::HandleTintlingDropped(DraggableTintling& character) {
     for (const auto& segment : _colorWheel->targets()) {
-        if (segment->character() != character.color() || !segment->bounds().Contains(character.releasePoint()))
-            continue;
+        if (segment->character() != character.color() || !segment->Accepts(character.releasePoint())) continue;
         character.Dropped();
         segment->Reveal();
         _data->FoundHue();

@@ -16,7 +16,7 @@ public:
     AudioConfigAssetReference _sfxSuccess;
     AudioConfigAssetReference _sfxFail;
 
-    /// Right when the finger lifted within the box around the character's own segment.
+    /// Right when the finger lifted on the character's own segment, or just over its border.
     void HandleTintlingDropped(DraggableTintling& character);
 
 protected:
