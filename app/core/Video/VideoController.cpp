@@ -136,8 +136,7 @@ void VideoController::OnVideoEvent(MediaPlayer&, MediaEvent event, MediaError er
 void VideoController::HandleReadyToPlay() {
     _isPrepared = true;
     _isPreparing = false;
-    // A hosted video comes here twice: when its address is known, and when the player has it.
-    if (!isPlaying()) ChangeState(VideoState::Prepared);
+    ChangeState(VideoState::Prepared);
     Event_PreparedCallback.Raise();
     // A listener may have closed the video by now.
     if (_autoPlay && _isPrepared) HandleStarted();
@@ -155,7 +154,8 @@ void VideoController::HandleLoadError() {
 }
 
 void VideoController::HandleVideoReady() {
-    HandleReadyToPlay();
+    // An address is no video yet: it may be missing, refused or never answer. Until the player has the video, the
+    // controls keep to loading.
     Event_ReadyCallback.Raise();
 }
 

@@ -127,6 +127,20 @@ TEST_F(VideoControlsTest, AVideoClosedByAListenerOrByHidingThePlayerStaysClosed)
     EXPECT_EQ(_video->state(), Waiting);
 }
 
+TEST_F(VideoControlsTest, AVideoThatFailsAsItPlaysLeavesTheRingAndNoButtonsOutOfFullScreen) {
+    _video->LoadLocalVideo(File(), true);
+    RunSeconds(1);
+    Tap("Button-FullScreen");
+    MediaPlayer& player = *_video->_mediaPlayer;
+    player._events.Raise(player, MediaEvent::Error, MediaError::DecodeFailed);
+    RunSeconds(1);
+    EXPECT_EQ(Buttons(), "");
+    EXPECT_TRUE(Part("Loading").IsActive());
+    EXPECT_FALSE(Part("Picture").IsActive());
+    EXPECT_FLOAT_EQ(Part("Picture").LocalRect().Size().x, 1100);
+    EXPECT_TRUE(TakeErrors("VIDEO ERROR: DecodeFailed"));
+}
+
 TEST_F(VideoControlsTest, ADamagedFileGivesTheErrorState) {
     _video->LoadLocalVideo(TestData() / "video/generate", true);
     ASSERT_TRUE(Await(Error));
