@@ -110,6 +110,8 @@ void VideoController::SetLoop(bool loop) {
 void VideoController::OnEnable() {
     if (_mediaPlayer) _mediaPlayer->_events.Bind(*this, &VideoController::OnVideoEvent);
     _audioBus->eventVolumeChange.Bind(*this, &VideoController::HandleVolumeChange);
+    // The music may have been switched since this was last enabled, when no announcement reached it.
+    _audioBus->DispatchGetMuteState(AudioGroup::MUSIC, {*this, &VideoController::HandleMusicSwitch});
 }
 
 void VideoController::OnDisable() {
@@ -161,6 +163,10 @@ void VideoController::HandleVideoReady() {
 
 void VideoController::HandleVolumeChange(AudioGroup group, float volume) {
     if (group == AudioGroup::MUSIC && _mediaPlayer) _mediaPlayer->SetMuted(volume == 0);
+}
+
+void VideoController::HandleMusicSwitch(bool musicIsOn) {
+    if (_mediaPlayer) _mediaPlayer->SetMuted(!musicIsOn);
 }
 
 void VideoController::CloseVideo() {
