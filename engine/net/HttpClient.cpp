@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "engine/net/Curl.h"
 
@@ -29,6 +30,22 @@ std::string Objection(const HttpRequest& request) {
         if ((name + value).find_first_of("\r\n") != name.npos) return "A header holds a line break";
     }
     return {};
+}
+
+/// Four numbers from 0 to 255, the first of them 127.
+bool IsLoopbackIpv4(std::string_view host) {
+    unsigned first = 0;
+    for (int index = 0; index < 4; ++index) {
+        const auto dot = host.find('.');
+        if ((dot == host.npos) != (index == 3)) return false;
+        const std::string_view part = host.substr(0, dot);
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.size() > 3 || error != std::errc() || end != part.data() + part.size() || value > 255) return false;
+        if (index == 0) first = value;
+        host.remove_prefix(index == 3 ? host.size() : dot + 1);
+    }
+    return first == 127;
 }
 
 }  // namespace
@@ -162,6 +179,26 @@ bool IsWebAddress(std::string_view address) {
                                   [](unsigned char letter) { return std::tolower(letter); });
     };
     return beginsWith("http://") || beginsWith("https://");
+}
+
+bool IsLoopbackAddress(std::string_view address) {
+    const auto schemeEnd = address.find("://");
+    if (!IsWebAddress(address) || schemeEnd == address.npos) return false;
+    std::string_view authority = address.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    // Whatever comes before an "@" names a user, not the host.
+    if (const auto at = authority.rfind('@'); at != authority.npos) authority.remove_prefix(at + 1);
+
+    std::string host;
+    if (authority.starts_with('[')) {
+        const auto close = authority.find(']');
+        if (close == authority.npos || (close + 1 < authority.size() && authority[close + 1] != ':')) return false;
+        host = authority.substr(0, close + 1);
+    } else {
+        host = authority.substr(0, authority.find(':'));
+    }
+    std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return host == "localhost" || host == "[::1]" || IsLoopbackIpv4(host);
 }
 
 }  // namespace Engine

@@ -79,4 +79,7 @@ std::string EscapeForUrl(const std::string& text);
 /// Whether `address` begins with "http://" or "https://", in any case.
 bool IsWebAddress(std::string_view address);
 
+/// Whether the host of a web address is this machine: "localhost", 127.0.0.0/8 or [::1].
+bool IsLoopbackAddress(std::string_view address);
+
 }  // namespace Engine

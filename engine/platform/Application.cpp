@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -218,7 +219,8 @@ std::string Application::Setting(const std::string& name) const {
 }
 
 bool Application::OpenLink(const std::string& address) {
-    if (!address.starts_with("http://") && !address.starts_with("https://")) {
+    // The same test as the one that decides whether a link gets a button.
+    if (!IsWebAddress(address)) {
         Log::Warning("[Links] Only http and https addresses are opened");
         return false;
     }

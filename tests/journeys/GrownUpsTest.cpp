@@ -164,9 +164,10 @@ TEST_F(GrownUps, NothingComesBackAfterAReset) {
 }
 
 TEST_F(GrownUps, EveryPageOpensAndOnlyWebLinksHaveButtons) {
-    _options.settings = {{"WEBSITE_URL", "https://example.org/"},
+    // A scheme is the same in any case.
+    _options.settings = {{"WEBSITE_URL", "HTTPS://example.org/"},
                          {"SUPPORT_URL", "file:///etc/passwd"},
-                         {"STORE_URL", "https://example.org/app?id={0}&hl=en"},
+                         {"STORE_URL", "Http://example.org/app?id={0}&hl=en"},
                          {"STORE_APP_ID", "tint lings&co"}};
     Start();
     std::vector<std::string> opened;
@@ -182,7 +183,7 @@ TEST_F(GrownUps, EveryPageOpensAndOnlyWebLinksHaveButtons) {
     Confirm("Button-Rate", "Button-Postpone");
     Confirm("Button-Rate");
     EXPECT_EQ(opened,
-              (std::vector<std::string>{"https://example.org/", "https://example.org/app?id=tint%20lings%26co&hl=en"}));
+              (std::vector<std::string>{"HTTPS://example.org/", "Http://example.org/app?id=tint%20lings%26co&hl=en"}));
     EXPECT_EQ(Logged("No copy for the key"), 0);
 }
 

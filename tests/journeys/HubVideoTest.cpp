@@ -1,13 +1,16 @@
 #include "app/content/Pathway/PathwayVideoPlayer.h"
 #include "app/core/Data/DataConfigs/DataConfigVideo.h"
+#include "app/core/Video/VimeoVideoAPI.h"
 #include "tests/journeys/HubJourney.h"
+#include "tests/support/WebServer.h"
 
 namespace Testing {
 namespace {
 
 using HubVideoJourney = HubJourney;
+using TL::World::Video::VideoState;
 
-const TL::World::Video::VideoController& Player() {
+TL::World::Video::VideoController& Player() {
     return *App().Scenes().FindAll<PathwayVideoPlayer>().front()->_videoController;
 }
 
@@ -66,6 +69,34 @@ TEST_F(HubVideoJourney, VideoThatFailsCanStillBeClosed) {
     _driver->Tap("Button-Close");
     ExpectToWalk();
     EXPECT_TRUE(TakeErrors("not a number"));
+}
+
+TEST_F(HubVideoJourney, AStreamedVideoThatFailsAfterTheHostAnswersKeepsItsRingAndOnlyTheCloseButton) {
+    WebServer host;
+    _options.settings = {{"VIDEO_HOST_URL", host.Url()}, {"VIDEO_HOST_TOKEN", "0123456789abcdef0123456789abcdef"}};
+    StartOn(CharacterType::Red);
+    App().Assets().LoadNow<DataConfigVideo>("video-song-colours")->_videoIdUK = "42";
+    const auto hasFailed = [] { return Player().state() == VideoState::Error; };
+    const auto isStalled = [&] { return std::ranges::count(host.Requests(), "/stall", &httplib::Request::path) == 2; };
+    // A manifest that is not there, an address that is refused, and one that never answers.
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {host.Url("/missing"), hasFailed}, {"http://127.0.0.1:1/", hasFailed}, {host.Url("/stall"), isStalled}};
+    for (const auto& [manifest, hasGotThere] : cases) {
+        host.Answer("/videos/42",
+                    R"({"name": "Song", "uri": "/videos/42", "play": {"dash": {"link": ")" + manifest + "\"}}}");
+        Player()._videoAPI->_timeLimit = 0.2f;
+        _driver->Visit("Place-VideoSong");
+        _driver->Await(manifest, hasGotThere, 30);
+        _driver->Wait(1);
+        EXPECT_TRUE(_driver->Find("Display/Loading")) << manifest;
+        EXPECT_FALSE(_driver->Find("Display/Picture")) << manifest;
+        for (const char* button : {"Button-VideoPlay", "Button-VideoPause", "Button-FullScreen"}) {
+            EXPECT_FALSE(_driver->TakesTaps(button)) << manifest << " " << button;
+        }
+        _driver->Tap("Button-Close");
+        ExpectToWalk();
+    }
+    EXPECT_TRUE(TakeErrors("VIDEO ERROR: LoadFailed"));
 }
 
 TEST_F(HubVideoJourney, OfflineItOpensTheAlertInstead) {

@@ -110,6 +110,8 @@ void VideoController::SetLoop(bool loop) {
 void VideoController::OnEnable() {
     if (_mediaPlayer) _mediaPlayer->_events.Bind(*this, &VideoController::OnVideoEvent);
     _audioBus->eventVolumeChange.Bind(*this, &VideoController::HandleVolumeChange);
+    // The music may have been switched since this was last enabled, when no announcement reached it.
+    _audioBus->DispatchGetMuteState(AudioGroup::MUSIC, {*this, &VideoController::HandleMusicSwitch});
 }
 
 void VideoController::OnDisable() {
@@ -136,8 +138,7 @@ void VideoController::OnVideoEvent(MediaPlayer&, MediaEvent event, MediaError er
 void VideoController::HandleReadyToPlay() {
     _isPrepared = true;
     _isPreparing = false;
-    // A hosted video comes here twice: when its address is known, and when the player has it.
-    if (!isPlaying()) ChangeState(VideoState::Prepared);
+    ChangeState(VideoState::Prepared);
     Event_PreparedCallback.Raise();
     // A listener may have closed the video by now.
     if (_autoPlay && _isPrepared) HandleStarted();
@@ -155,12 +156,17 @@ void VideoController::HandleLoadError() {
 }
 
 void VideoController::HandleVideoReady() {
-    HandleReadyToPlay();
+    // An address is no video yet: it may be missing, refused or never answer. Until the player has the video, the
+    // controls keep to loading.
     Event_ReadyCallback.Raise();
 }
 
 void VideoController::HandleVolumeChange(AudioGroup group, float volume) {
     if (group == AudioGroup::MUSIC && _mediaPlayer) _mediaPlayer->SetMuted(volume == 0);
+}
+
+void VideoController::HandleMusicSwitch(bool musicIsOn) {
+    if (_mediaPlayer) _mediaPlayer->SetMuted(!musicIsOn);
 }
 
 void VideoController::CloseVideo() {

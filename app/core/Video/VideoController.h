@@ -26,7 +26,7 @@ enum class VideoState {
 std::string ShippedVideoPath(const std::string& fileName);
 
 /// Plays a shipped or a hosted video, and announces how it is getting on. It stops the music when a video starts, and
-/// mutes the video when the music is switched off. Stopping, clearing or a new load cancels the load under way.
+/// keeps the video mute while the music is switched off. Stopping, clearing or a new load cancels the load under way.
 /// "VideoPlayerBuilder.h" puts one on a canvas.
 class VideoController : public Component {
 public:
@@ -91,6 +91,7 @@ private:
     void HandleLoadError();
     void HandleVideoReady();
     void HandleVolumeChange(AudioGroup group, float volume);
+    void HandleMusicSwitch(bool musicIsOn);
     void CloseVideo();
 
     VideoState _state = VideoState::Waiting;

@@ -36,7 +36,14 @@ void VideoUIControl::OnVideoStateChange(VideoState state) {
             // Whatever held the player is closing, and would leave it covering the screen.
             if (_isFullScreen) SetFullScreen(false);
             break;
-        case VideoState::Loading: ShowScreen(true, false); break;
+        case VideoState::Loading:
+        case VideoState::Error:
+            // There is nothing to play, pause or enlarge. A failure, at whatever stage, looks like loading, which
+            // leaves the scene's own way out as the only button in sight.
+            if (_isFullScreen) SetFullScreen(false);
+            ShowScreen(true, false);
+            HideButtons();
+            break;
         case VideoState::Prepared:
         case VideoState::Stopped:
         case VideoState::Complete:
@@ -45,8 +52,7 @@ void VideoUIControl::OnVideoStateChange(VideoState state) {
             ShowButtons(state == VideoState::Playing);
             break;
         case VideoState::Skipping_backwards:
-        case VideoState::Skipping_forwards:
-        case VideoState::Error: return;
+        case VideoState::Skipping_forwards: return;
     }
     if (_debug) Log::Info("[VideoUIControl] State Change: Video {}", EnumName(state));
 }
@@ -92,6 +98,12 @@ void VideoUIControl::ShowButtons(bool playing) const {
     SetShown(_playBtn, !playing);
     SetShown(_pauseBtn, playing);
     SetShown(_fullscreenBtn, playing && !_isFullScreen);
+}
+
+void VideoUIControl::HideButtons() const {
+    SetShown(_playBtn, false);
+    SetShown(_pauseBtn, false);
+    SetShown(_fullscreenBtn, false);
 }
 
 void VideoUIControl::SetFullScreen(bool fullScreen) {

@@ -40,6 +40,7 @@ private:
     void Subscribe();
     void ShowScreen(bool loading, bool picture) const;
     void ShowButtons(bool playing) const;
+    void HideButtons() const;
     void SetFullScreen(bool fullScreen);
 
     Ref<Object> _defaultParentTransform;

@@ -33,6 +33,11 @@ std::string PlayableManifest(const VimeoVideoMetadata& video) {
     return dashIsRefused && !video.GetHlsUrl().empty() ? video.GetHlsUrl() : video.GetAdaptiveVideoFileURL();
 }
 
+/// Over plain http anyone on the way could read the token. Only a server on this machine, as in a test, is spared that.
+bool MayCarryToken(const std::string& address) {
+    return LowerCase(address).starts_with("https://") || IsLoopbackAddress(address);
+}
+
 }  // namespace
 
 std::string VimeoVideoAPI::API_URL() {
@@ -80,8 +85,13 @@ void VimeoVideoAPI::Log(const std::string& message) const {
 
 Routine VimeoVideoAPI::Request(std::string api_path) {
     if (_vimeoToken.empty()) co_return;
+    const std::string url = API_URL() + api_path;
+    if (!MayCarryToken(url)) {
+        HandleError("The token goes over https alone, or to this machine", url);
+        co_return;
+    }
     const HttpRequest request{
-        .url = API_URL() + api_path,
+        .url = url,
         .headers = {{"Authorization", "bearer " + _vimeoToken}, {"Accept", "application/vnd.vimeo.*+json;version=3.4"}},
         .timeLimit = _timeLimit};
     const auto call = App().Shared<HttpClient>().Get(request);

@@ -26,7 +26,8 @@ public:
     bool _debug = true;
     /// The id or address that `LoadVideo(preload)` loads.
     std::string _vimeoVideoId;
-    /// Goes to `API_URL` alone, and never into the log. Without it no request is made.
+    /// Goes to `API_URL` alone, and only over https or to this machine; never into the log. Without it no request is
+    /// made.
     std::string _vimeoToken;
     Ref<MediaPlayer> mediaPlayer;
     bool autoPlay = false;

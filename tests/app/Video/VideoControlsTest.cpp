@@ -10,6 +10,11 @@ using enum VideoState;
 
 class VideoControlsTest : public VideoTest {
 protected:
+    VideoControlsTest() {
+        App().Shared<AudioOutput>()._mixed.Bind(
+            *this, [this](std::span<const float> samples) { _peak = std::max(_peak, std::ranges::max(samples)); });
+    }
+
     Object& Part(const char* name) { return *TL::Extensions::FindChildRecursive(_scene->Root(), name); }
 
     Vec2 ScreenPoint(const char* name, Vec2 share = Anchor::Centre) {
@@ -32,7 +37,15 @@ protected:
         return names;
     }
 
+    /// Whether the video is heard in the next second.
+    bool IsHeard() {
+        _peak = 0;
+        RunSeconds(1);
+        return _peak > 0.01f;
+    }
+
     Kelvara::Audio::AudioBus& _bus = App().Shared<Kelvara::Audio::AudioBus>();
+    float _peak = 0;
 };
 
 TEST_F(VideoControlsTest, PlayResumesAfterAPauseOrAScrubAndRestartsAfterTheEnd) {
@@ -95,21 +108,30 @@ TEST_F(VideoControlsTest, FullScreenEndsByItsButtonAndWhenTheVideoIsCleared) {
 }
 
 TEST_F(VideoControlsTest, OnlyTheMusicSwitchMutesTheVideo) {
-    float peak = 0;
-    App().Shared<AudioOutput>()._mixed.Bind(
-        *this, [&](std::span<const float> samples) { peak = std::max(peak, std::ranges::max(samples)); });
     const auto isHeardAfter = [&](AudioGroup group, float volume) {
         _bus.DispatchVolumeChange(group, volume);
         RunFrames(3);
-        peak = 0;
-        RunSeconds(1);
-        return peak > 0.01f;
+        return IsHeard();
     };
     _video->LoadLocalVideo(File(), true);
     EXPECT_TRUE(isHeardAfter(AudioGroup::SFX, 0));
     EXPECT_FALSE(isHeardAfter(AudioGroup::MUSIC, 0));
     EXPECT_FALSE(isHeardAfter(AudioGroup::SFX, 1));
     EXPECT_TRUE(isHeardAfter(AudioGroup::MUSIC, 0.5f));
+}
+
+TEST_F(VideoControlsTest, APlayerShownAfterTheMusicSwitchMovedFollowsIt) {
+    bool musicIsOn = false;
+    _bus.eventGetMuteState.Bind(*this, [&](AudioGroup group, const Callback<bool>& answer) {
+        if (group == AudioGroup::MUSIC) answer(musicIsOn);
+    });
+    for (const bool on : {false, true}) {
+        musicIsOn = on;
+        _root->SetActive(false);
+        _root->SetActive(true);
+        _video->LoadLocalVideo(File(), true);
+        EXPECT_EQ(IsHeard(), on) << on;
+    }
 }
 
 TEST_F(VideoControlsTest, AVideoClosedByAListenerOrByHidingThePlayerStaysClosed) {
@@ -125,6 +147,20 @@ TEST_F(VideoControlsTest, AVideoClosedByAListenerOrByHidingThePlayerStaysClosed)
     _video->LoadLocalVideo(File(), true);
     RunSeconds(1);
     EXPECT_EQ(_video->state(), Waiting);
+}
+
+TEST_F(VideoControlsTest, AVideoThatFailsAsItPlaysLeavesTheRingAndNoButtonsOutOfFullScreen) {
+    _video->LoadLocalVideo(File(), true);
+    RunSeconds(1);
+    Tap("Button-FullScreen");
+    MediaPlayer& player = *_video->_mediaPlayer;
+    player._events.Raise(player, MediaEvent::Error, MediaError::DecodeFailed);
+    RunSeconds(1);
+    EXPECT_EQ(Buttons(), "");
+    EXPECT_TRUE(Part("Loading").IsActive());
+    EXPECT_FALSE(Part("Picture").IsActive());
+    EXPECT_FLOAT_EQ(Part("Picture").LocalRect().Size().x, 1100);
+    EXPECT_TRUE(TakeErrors("VIDEO ERROR: DecodeFailed"));
 }
 
 TEST_F(VideoControlsTest, ADamagedFileGivesTheErrorState) {

@@ -150,5 +150,25 @@ TEST_F(VideoHostTest, TheNearestResolutionAtOrBelowIsChosen) {
     EXPECT_EQ(VimeoVideoMetadata().GetVideoFileByResolution(x240p), nullptr);
 }
 
+/// A host over plain http, somewhere other than this machine.
+class PlainHostTest : public VideoTest, public testing::WithParamInterface<const char*> {
+protected:
+    PlainHostTest() : VideoTest(GetParam()) {}
+};
+
+TEST_P(PlainHostTest, IsNeverSentTheToken) {
+    // Whatever the client does, nothing leaves this machine.
+    App().SetNetwork(Network::Offline);
+    _video->LoadVimeoVideo(42, true);
+    RunFrames(5);
+    EXPECT_EQ(_failures, 1);
+    EXPECT_EQ(Logged("Error: The token goes over https alone, or to this machine - " + std::string(GetParam())), 1);
+    EXPECT_EQ(Logged("The network is switched off"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, PlainHostTest,
+                         testing::Values("http://example.org", "HTTP://127.0.0.1.example.org",
+                                         "http://127.0.0.1@example.org"));
+
 }  // namespace
 }  // namespace Testing

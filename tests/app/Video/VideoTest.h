@@ -15,8 +15,9 @@ class VideoTest : public EngineTest {
 protected:
     static constexpr const char* Token = "0123456789abcdef0123456789abcdef";
 
-    VideoTest() {
-        _options.settings = {{"VIDEO_HOST_URL", _host.Url()}, {"VIDEO_HOST_TOKEN", Token}};
+    /// Without `hostUrl`, the host is `_host`.
+    explicit VideoTest(const std::string& hostUrl = {}) {
+        _options.settings = {{"VIDEO_HOST_URL", hostUrl.empty() ? _host.Url() : hostUrl}, {"VIDEO_HOST_TOKEN", Token}};
         Restart();
         _scene->Create("Camera").Add<Camera>();
         const VideoPlayerParts player = AddVideoPlayer(TL::AddScreenCanvas(*_scene), 1100);

@@ -66,5 +66,31 @@ TEST_F(HttpClientTest, NothingIsSentForADroppedCallOrWithTheNetworkOff) {
     EXPECT_EQ(_server.Requests().size(), 1u);
 }
 
+TEST(HttpAddressTest, LoopbackIsLocalhostThe127NetworkOrIpv6sOneWhateverComesAround) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://localhost/", true},
+        {"HTTP://LocalHost:8080?q", true},
+        {"http://127.0.0.1:5/x", true},
+        {"http://127.255.0.9#f", true},
+        {"https://[::1]:443/", true},
+        {"http://someone@127.0.0.1/", true},
+        {"127.0.0.1", false},
+        {"ftp://127.0.0.1/", false},
+        {"http://example.org/127.0.0.1", false},
+        {"http://example.org#@127.0.0.1", false},
+        {"http://127.0.0.1@example.org/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://localhost.example.org/", false},
+        {"http://[::1].example.org/", false},
+        {"http://[::2]/", false},
+        {"http://128.0.0.1/", false},
+        {"http://127.0.0.256/", false},
+        {"http://127.0.0/", false},
+        {"http://127.0.0.-1/", false},
+        {"http://0127.0.0.1/", false},
+    };
+    for (const auto& [address, isLoopback] : cases) EXPECT_EQ(IsLoopbackAddress(address), isLoopback) << address;
+}
+
 }  // namespace
 }  // namespace Testing
