@@ -163,6 +163,18 @@ TEST_F(GrownUps, NothingComesBackAfterAReset) {
     EXPECT_FALSE(redsInfo()->GetProp(CharacterPropLocation::Head));
 }
 
+TEST_F(GrownUps, AnUnlockThatCannotBeSavedIsLoggedAsTheProfilesOwnWrite) {
+    Start();
+    EnterArea();
+    // Unlike permissions, this stops root too.
+    std::filesystem::create_directory(_dataFolder.Path() / (ProfileData::PROFILE_NAME + std::string(".tmp")));
+    Confirm("Button-UnlockAll");
+    Confirm("Button-ReleaseAll");
+    EXPECT_EQ(Logged("[Profile] The file is open elsewhere or there was not enough storage space"), 2);
+    TakeErrors("[Profile] The file is open elsewhere");
+    EXPECT_EQ(Profile().GetUnlockedCharacters().size(), 20u);
+}
+
 TEST_F(GrownUps, EveryPageOpensAndOnlyWebLinksHaveButtons) {
     _options.settings = {{"WEBSITE_URL", "https://example.org/"},
                          {"SUPPORT_URL", "file:///etc/passwd"},

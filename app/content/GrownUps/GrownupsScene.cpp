@@ -30,7 +30,7 @@ std::string Copy(const std::string& key) {
 }
 
 void UnlockAllPathways() {
-    const SaveTogether together("[Grownups]");
+    const SaveTogether together;
     auto& channels = App().Shared<ProfileChannels>();
     for (const auto pathway : EnumValues<CharacterType>()) {
         if (pathway == CharacterType::None) continue;
@@ -40,7 +40,7 @@ void UnlockAllPathways() {
 }
 
 void ReleaseAllProgressRewards() {
-    const SaveTogether together("[Grownups]");
+    const SaveTogether together;
     for (const auto reward : EnumValues<ProfileProgressRewards>()) {
         if (reward != ProfileProgressRewards::None) App().Shared<ProfileChannels>().progressReward.Raise(reward);
     }

@@ -14,16 +14,14 @@ namespace TL {
 void SaveEntry(std::string_view logPrefix, const std::string& key, const nlohmann::json& value);
 
 /// While one lasts, entries change in memory alone, and the file is written once, as the last ends: for a grown-up's
-/// action that changes many entries at once, each of which would otherwise be a write of its own.
+/// action that changes many entries at once, each of which would otherwise be a write of its own. A failure of that
+/// write is logged for each writer whose entries it held, as that writer's own write would have been.
 class SaveTogether final {
 public:
-    explicit SaveTogether(std::string_view logPrefix);
+    SaveTogether();
     ~SaveTogether();
     SaveTogether(const SaveTogether&) = delete;
     SaveTogether& operator=(const SaveTogether&) = delete;
-
-private:
-    std::string_view _logPrefix;
 };
 
 /// Passes the entry to `read`, if there is one. A `DataError` thrown there is logged as a warning, so a damaged entry
