@@ -59,10 +59,15 @@ WriteResult WriteFile(const std::filesystem::path& path, std::string_view bytes)
 }
 
 void SetAsideCorruptFile(const std::filesystem::path& path) {
+    // A copy kept earlier may hold what a later one lacks, so none is ever replaced.
+    std::filesystem::path kept = path.string() + ".corrupt";
     std::error_code error;
-    std::filesystem::rename(path, path.string() + ".corrupt", error);
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++number) {
+        kept = fmt::format("{}.corrupt.{}", path.string(), number);
+    }
+    std::filesystem::rename(path, kept, error);
     Log::Warning("[Storage] {} cannot be read; {}", path.string(),
-                 error ? "it could not be set aside either" : "it is kept as .corrupt");
+                 error ? "it could not be set aside either" : "it is kept as " + kept.filename().string());
 }
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Writes to a temporary name, flushes and renames, so the file is always whole. Makes missing folders.
 [[nodiscard]] WriteResult WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Moves an unreadable file to NAME.corrupt and logs a warning.
+/// Moves an unreadable file to NAME.corrupt, or to NAME.corrupt.2 and so on when an earlier one is kept there, and logs
+/// a warning.
 void SetAsideCorruptFile(const std::filesystem::path& path);
 
 }  // namespace Engine

@@ -75,10 +75,14 @@ TEST_F(Canvases, ASnapshotThatCannotBeWrittenIsLoggedAndPaintingGoesOn) {
 
 TEST_F(Canvases, ADamagedPictureGivesAClearCanvasAndIsKept) {
     const std::string png = Bitmap(CanvasSize, Red).EncodePng();
-    ASSERT_EQ(WriteFile(_dataFolder.Path() / "Store/page.png", png.substr(0, png.size() / 2)), WriteResult::Done);
-    Open();
-    EXPECT_EQ(CountOtherThan(Color::White()), 0);
-    EXPECT_TRUE(std::filesystem::exists(_dataFolder.Path() / "Store/page.png.corrupt"));
+    const std::filesystem::path file = _dataFolder.Path() / "Store/page.png";
+    for (const std::string& damaged : {png.substr(0, png.size() / 2), png.substr(0, 100)}) {
+        ASSERT_EQ(WriteFile(file, damaged), WriteResult::Done);
+        Open();
+        EXPECT_EQ(CountOtherThan(Color::White()), 0);
+    }
+    EXPECT_EQ(ReadFile(file.string() + ".corrupt"), png.substr(0, png.size() / 2));
+    EXPECT_EQ(ReadFile(file.string() + ".corrupt.2"), png.substr(0, 100));
 }
 
 TEST_F(Canvases, ClearingCompletesOnce) {

@@ -11,12 +11,16 @@ protected:
 
 TEST_F(Storage, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
     const std::string endless = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const std::string& damaged : {std::string(R"({"volume": 3)"), std::string(), std::string("[]"), endless}) {
+    const std::string first = R"({"volume": 3)";
+    int kept = 0;
+    for (const std::string& damaged : {first, std::string(), std::string("[]"), endless}) {
         ASSERT_EQ(WriteFile(_file, damaged), WriteResult::Done);
         Restart();
         EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 7);
-        EXPECT_TRUE(ReadFile(_file.string() + ".corrupt") == damaged);
+        const std::string keptAs = _file.string() + (++kept == 1 ? ".corrupt" : fmt::format(".corrupt.{}", kept));
+        EXPECT_TRUE(ReadFile(keptAs) == damaged) << keptAs;
     }
+    EXPECT_TRUE(ReadFile(_file.string() + ".corrupt") == first) << "a later copy took the place of the first";
     _app->GetPreferences().SetInt("volume", 2);
     Restart();
     EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 2);
