@@ -137,6 +137,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
+    // Opening a named pipe would wait until something wrote to it.
+    if (std::error_code error; !std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return Decode(bytes.view());

@@ -19,6 +19,7 @@ public:
 
     /// From PNG or JPG; nothing when the picture is missing or damaged.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The same from a file, which must be a plain one.
     static std::optional<Bitmap> Load(const std::filesystem::path& path);
     /// How hard PNG encoding works: fast enough for a frame, or for the smallest file, as for what ships.
     enum class Effort { Fast, Smallest };

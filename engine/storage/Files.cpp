@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,8 +34,14 @@ int WriteAndFlush(const std::filesystem::path& path, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a named pipe would wait until something wrote to it, so nothing waits.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return std::nullopt;
+    struct stat entry {};
+    if (fstat(file, &entry) != 0 || !S_ISREG(entry.st_mode)) {
+        close(file);
+        return std::nullopt;
+    }
     std::string bytes;
     char chunk[65536];
     ssize_t count = 0;

@@ -9,7 +9,7 @@ namespace Engine {
 
 enum class WriteResult { Done, InputOutputFailure, PermissionFailure };
 
-/// Nothing when the file is missing or cannot be read.
+/// Nothing when the file is missing or cannot be read, or is no plain file but a folder, a named pipe or a device.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Writes to a temporary name, flushes and renames, so the file is always whole. Makes missing folders.

@@ -87,8 +87,9 @@ void PaintingCanvasController::LoadSavedPicture() {
         _tempTexture = Bitmap::Load(path);
         if (_tempTexture) return renderTexture()->CopyFrom(Texture(*_tempTexture));
 
+        // Whatever stands in the picture's place, such as a folder or a pipe, would also stop the next snapshot.
         std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored)) SetAsideCorruptFile(path);
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) SetAsideCorruptFile(path);
         _tempTexture.emplace(_renderTextureSize, _defaultBGColor);
     }
     renderTexture()->Clear(_defaultBGColor);

@@ -4,6 +4,7 @@
 #include "painting/Utils/PaintingMaterialCache.h"
 #include "painting/Utils/PaintingTextureUtil.h"
 #include "tests/painting/PaintingTest.h"
+#include "tests/support/NamedPipe.h"
 
 namespace Testing {
 namespace {
@@ -73,16 +74,32 @@ TEST_F(Canvases, ASnapshotThatCannotBeWrittenIsLoggedAndPaintingGoesOn) {
     EXPECT_EQ(ReadFile(inTheWay), "kept");
 }
 
-TEST_F(Canvases, ADamagedPictureGivesAClearCanvasAndIsKept) {
+TEST_F(Canvases, WhatIsNoPictureGivesAClearCanvasAndIsKeptAsideForTheNextSnapshot) {
     const std::string png = Bitmap(CanvasSize, Red).EncodePng();
     const std::filesystem::path file = _dataFolder.Path() / "Store/page.png";
-    for (const std::string& damaged : {png.substr(0, png.size() / 2), png.substr(0, 100)}) {
-        ASSERT_EQ(WriteFile(file, damaged), WriteResult::Done);
+    std::optional<NamedPipe> pipe;
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, png.size() / 2)), WriteResult::Done); }},
+        {"cut shorter", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, 100)), WriteResult::Done); }},
+        {"a named pipe", [&] { pipe.emplace(file); }},
+    };
+    int kept = 0;
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        make();
         Open();
         EXPECT_EQ(CountOtherThan(Color::White()), 0);
+        const std::string keptAs = file.string() + (++kept == 1 ? ".corrupt" : fmt::format(".corrupt.{}", kept));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(keptAs))) << keptAs;
     }
     EXPECT_EQ(ReadFile(file.string() + ".corrupt"), png.substr(0, png.size() / 2));
-    EXPECT_EQ(ReadFile(file.string() + ".corrupt.2"), png.substr(0, 100));
+    EXPECT_FALSE(pipe->WasWaitedOn());
+
+    Use("FeltPenBrush");
+    Tap({0, 0});
+    _logic->CreateSnapshot(true);
+    RunFrames(3);
+    EXPECT_EQ(Bitmap::Load(file).value().Pixel(200, 150), Red);
 }
 
 TEST_F(Canvases, ClearingCompletesOnce) {

@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueFile.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NamedPipe.h"
 
 namespace Testing {
 namespace {
@@ -24,6 +25,17 @@ TEST_F(Storage, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
     _app->GetPreferences().SetInt("volume", 2);
     Restart();
     EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 2);
+}
+
+TEST_F(Storage, ANamedPipeInTheFilesPlaceIsSetAsideUnread) {
+    const NamedPipe pipe(_file);
+    Restart();
+    EXPECT_FALSE(pipe.WasWaitedOn());
+    EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 7);
+    EXPECT_TRUE(std::filesystem::is_fifo(_file.string() + ".corrupt"));
+    _app->GetPreferences().SetInt("volume", 2);
+    Restart();
+    EXPECT_EQ(_app->GetPreferences().GetInt("volume"), 2);
 }
 
 TEST_F(Storage, AFailedWriteLeavesTheOldFileWholeAndTheValueInMemory) {
