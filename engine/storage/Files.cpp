@@ -77,4 +77,17 @@ void SetAsideCorruptFile(const std::filesystem::path& path) {
                  error ? "it could not be set aside either" : "it is kept as " + kept.filename().string());
 }
 
+void MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto entry = std::filesystem::status(folder, error);
+    if (std::filesystem::exists(entry) && !std::filesystem::is_directory(entry)) SetAsideCorruptFile(folder);
+    std::filesystem::create_directories(folder, error);
+}
+
+void MakeRoomForFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto entry = std::filesystem::status(path, error);
+    if (std::filesystem::exists(entry) && !std::filesystem::is_regular_file(entry)) SetAsideCorruptFile(path);
+}
+
 }  // namespace Engine

@@ -14,8 +14,7 @@ namespace {
 
 std::filesystem::path MakeDataFolder(const char* name) {
     auto folder = App().DataFolder() / name;
-    std::error_code reportedByTheWrite;
-    std::filesystem::create_directories(folder, reportedByTheWrite);
+    MakeFolder(folder);
     return folder;
 }
 
@@ -169,8 +168,10 @@ Routine PaintingCanvasController::MakeSnapshot(bool force) {
     _finalSnapshotInProgress = true;
     _writer.Pixels().ReadFrom(*renderTexture());
     const Vec2i size = _writer.Pixels().size;
-    _writer.Start(saveFilePath(), _saveThumbnail ? iconSavePath() : std::filesystem::path(),
-                  {ICON_WIDTH, size.y * ICON_WIDTH / size.x});
+    const std::filesystem::path thumbnail = _saveThumbnail ? iconSavePath() : std::filesystem::path();
+    MakeRoomForFile(saveFilePath());
+    if (!thumbnail.empty()) MakeRoomForFile(thumbnail);
+    _writer.Start(saveFilePath(), thumbnail, {ICON_WIDTH, size.y * ICON_WIDTH / size.x});
     _finalSnapshotInProgress = false;
     _createSnapshot = false;
     if (force) FinishSnapshot();

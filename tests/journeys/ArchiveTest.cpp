@@ -171,6 +171,7 @@ TEST_F(Archive, ShowsThePaintingUnderItsOutlineAndADamagedOneNotAtAll) {
     std::filesystem::resize_file(file, 100);
     Press("Item-colouring-blue");
     EXPECT_EQ(colouredPixels(), 0);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt")) << "the damaged one is kept aside";
     EXPECT_EQ(Artwork()._artworkOutline->_sprite->_address, "pages/blue/outline");
     EXPECT_TRUE(_driver->TakesTaps("Button-Launch"));
 }

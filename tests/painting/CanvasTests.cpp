@@ -63,7 +63,7 @@ TEST_F(Canvases, ASnapshotThatCannotBeWrittenIsLoggedAndPaintingGoesOn) {
     Open();
     _canvas->_autoSave = true;
     _canvas->Event_Saved.Bind(*this, [] { ADD_FAILURE() << "Nothing was saved."; });
-    const auto inTheWay = _canvas->saveFilePath() / "earlier";
+    const auto inTheWay = _canvas->saveFilePath().string() + ".tmp/earlier";
     ASSERT_EQ(WriteFile(inTheWay, "kept"), WriteResult::Done);
     Use("FeltPenBrush");
     Tap({0, 0});
@@ -81,6 +81,7 @@ TEST_F(Canvases, WhatIsNoPictureGivesAClearCanvasAndIsKeptAsideForTheNextSnapsho
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"cut short", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, png.size() / 2)), WriteResult::Done); }},
         {"cut shorter", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, 100)), WriteResult::Done); }},
+        {"a folder", [&] { ASSERT_EQ(WriteFile(file / "earlier", "kept"), WriteResult::Done); }},
         {"a named pipe", [&] { pipe.emplace(file); }},
     };
     int kept = 0;
@@ -100,6 +101,21 @@ TEST_F(Canvases, WhatIsNoPictureGivesAClearCanvasAndIsKeptAsideForTheNextSnapsho
     _logic->CreateSnapshot(true);
     RunFrames(3);
     EXPECT_EQ(Bitmap::Load(file).value().Pixel(200, 150), Red);
+}
+
+TEST_F(Canvases, AFileWhereAFolderGoesAndAFolderWhereTheThumbnailGoesAreSetAside) {
+    ASSERT_EQ(WriteFile(_dataFolder.Path() / "Store", "not a folder"), WriteResult::Done);
+    ASSERT_EQ(WriteFile(_dataFolder.Path() / "Icons/page.jpg/earlier", "kept"), WriteResult::Done);
+    Open();
+    _canvas->_saveThumbnail = true;
+    Use("FeltPenBrush");
+    Tap({0, 0});
+    _logic->CreateSnapshot(true);
+    RunFrames(3);
+    EXPECT_TRUE(Bitmap::Load(_dataFolder.Path() / "Store/page.png"));
+    EXPECT_TRUE(Bitmap::Load(_dataFolder.Path() / "Icons/page.jpg"));
+    EXPECT_EQ(ReadFile(_dataFolder.Path() / "Store.corrupt"), "not a folder");
+    EXPECT_EQ(ReadFile(_dataFolder.Path() / "Icons/page.jpg.corrupt/earlier"), "kept");
 }
 
 TEST_F(Canvases, ClearingCompletesOnce) {
