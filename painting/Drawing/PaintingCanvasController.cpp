@@ -83,7 +83,7 @@ void PaintingCanvasController::LoadSavedPicture() {
     _tempTexture.reset();
     if (_config->_saveAndLoad) {
         const auto path = saveFilePath();
-        _tempTexture = Bitmap::Load(path);
+        _tempTexture = Bitmap::LoadPng(path, glm::max(LargestPicture, _renderTextureSize));
         if (_tempTexture) return renderTexture()->CopyFrom(Texture(*_tempTexture));
 
         // Whatever stands in the picture's place, such as a folder or a pipe, would also stop the next snapshot.

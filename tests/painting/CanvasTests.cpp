@@ -82,6 +82,11 @@ TEST_F(Canvases, WhatIsNoPictureGivesAClearCanvasAndIsKeptAsideForTheNextSnapsho
         {"cut short", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, png.size() / 2)), WriteResult::Done); }},
         {"cut shorter", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, 100)), WriteResult::Done); }},
         {"a folder", [&] { ASSERT_EQ(WriteFile(file / "earlier", "kept"), WriteResult::Done); }},
+        {"larger than any page",
+         [&] {
+             const Vec2i tooWide{PaintingCanvasController::LargestPicture.x + 1, 1};
+             ASSERT_EQ(WriteFile(file, Bitmap(tooWide, Red).EncodePng()), WriteResult::Done);
+         }},
         {"a named pipe", [&] { pipe.emplace(file); }},
     };
     int kept = 0;
