@@ -34,8 +34,9 @@ public:
     /// Does nothing the second time.
     void Load();
     bool isLoaded() const { return _loaded; }
-    /// Forgets all progress and deletes the save file. Artworks stay.
-    void Clear();
+    /// Forgets all progress and deletes the save file. Artworks stay. A file that cannot be deleted keeps the progress,
+    /// and so does memory, so that the next start finds what is shown now; then it returns false.
+    bool Clear();
 
     bool HasUnlockedPathway(CharacterType pathway) const;
     bool HasVisitedPathway(CharacterType pathway) const;

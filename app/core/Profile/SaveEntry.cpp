@@ -68,8 +68,10 @@ bool LoadEntryItems(std::string_view logPrefix, const std::string& key,
     });
 }
 
-void DeleteSaveFile(std::string_view logPrefix) {
-    Report(logPrefix, File().DeleteFile());
+bool DeleteSaveFile(std::string_view logPrefix) {
+    const WriteResult result = File().DeleteFile();
+    Report(logPrefix, result);
+    return result == WriteResult::Done;
 }
 
 }  // namespace TL

@@ -32,7 +32,7 @@ bool LoadEntry(std::string_view logPrefix, const std::string& key, const std::fu
 bool LoadEntryItems(std::string_view logPrefix, const std::string& key,
                     const std::function<void(const JsonNode&)>& readItem);
 
-/// Deletes every entry; failures are logged as for a write.
-void DeleteSaveFile(std::string_view logPrefix);
+/// Deletes every entry, and returns whether that was done. A failure is logged as for a write, and keeps every entry.
+bool DeleteSaveFile(std::string_view logPrefix);
 
 }  // namespace TL
