@@ -137,6 +137,7 @@ void AddInformationRow(Object& ui, const GrownupsStateMenu& menu) {
     }
 }
 
+/// A window, and the state that shows it.
 struct DialogState {
     Dialog dialog;
     GrownupsStateConfirm& state;

@@ -34,8 +34,8 @@ public:
     /// Does nothing the second time.
     void Load();
     bool isLoaded() const { return _loaded; }
-    /// Forgets all progress and deletes the save file. Artworks stay. A file that cannot be deleted keeps the progress,
-    /// and so does memory, so that the next start finds what is shown now; then it returns false.
+    /// Forgets all progress and deletes the save file. Artworks stay. When the file cannot be deleted it forgets
+    /// nothing either, so that memory and file still agree, and returns false.
     bool Clear();
 
     bool HasUnlockedPathway(CharacterType pathway) const;
