@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 #include <unordered_map>
 
@@ -186,8 +187,7 @@ Vec2 Application::ScreenSize() const {
 }
 
 int Application::CurrentYear() const {
-    using namespace std::chrono;
-    return _options.year.value_or(int(year_month_day(floor<days>(system_clock::now())).year()));
+    return _options.year.value_or(LocalYear(std::chrono::system_clock::now()));
 }
 
 std::string Application::Region() const {
@@ -230,6 +230,13 @@ bool Application::OpenLink(const std::string& address) {
     }
     _linkOpened.Raise(address);
     return true;
+}
+
+int LocalYear(std::chrono::system_clock::time_point moment) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local.tm_year + 1900;
 }
 
 KeyValueFile& Application::SaveFile(const std::string& name) {

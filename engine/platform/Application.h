@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -95,6 +96,7 @@ public:
     const std::filesystem::path& AssetFolder() const { return _options.assetFolder; }
     /// In pixels.
     Vec2 ScreenSize() const;
+    /// The year on the device's calendar, unless `ApplicationOptions::year` says otherwise.
     int CurrentYear() const;
     /// The device's country, such as "GB"; empty when unknown.
     std::string Region() const;
@@ -165,5 +167,8 @@ private:
 
 /// The application that is running.
 Application& App();
+
+/// The calendar year at that moment in the device's own time zone.
+int LocalYear(std::chrono::system_clock::time_point moment);
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -103,6 +104,26 @@ std::vector<Taps> TentFilter(int from, int to) {
     return filter;
 }
 
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& path) {
+    // Opening a named pipe would wait until something wrote to it.
+    if (std::error_code error; !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+/// What the header of a PNG says, which comes first: the signature, then the size in the header chunk.
+std::optional<Vec2i> PngSize(std::string_view bytes) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || !bytes.starts_with(signature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        return int(std::min<std::uint32_t>(value, INT_MAX));
+    };
+    return Vec2i(number(16), number(20));
+}
+
 }  // namespace
 
 Bitmap::Bitmap(Vec2i size, Color fill) : _size(glm::max(size, 0)), _bytes(Offset(_size, 0, _size.y)) {
@@ -137,9 +158,15 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return Decode(bytes.view());
+    const auto bytes = ReadPlainFile(path);
+    return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path, Vec2i largest) {
+    const auto bytes = ReadPlainFile(path);
+    const auto size = bytes ? PngSize(*bytes) : std::nullopt;
+    if (!size || size->x > largest.x || size->y > largest.y) return std::nullopt;
+    return Decode(*bytes);
 }
 
 std::string Bitmap::EncodePng(Effort effort) const {

@@ -19,7 +19,11 @@ public:
 
     /// From PNG or JPG; nothing when the picture is missing or damaged.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// The same from a file, which must be a plain one.
     static std::optional<Bitmap> Load(const std::filesystem::path& path);
+    /// A PNG alone, of at most `largest` pixels across and down. One whose header declares more is refused before any
+    /// of it is decoded, since it could ask for any amount of memory.
+    static std::optional<Bitmap> LoadPng(const std::filesystem::path& path, Vec2i largest);
     /// How hard PNG encoding works: fast enough for a frame, or for the smallest file, as for what ships.
     enum class Effort { Fast, Smallest };
     std::string EncodePng(Effort effort = Effort::Fast) const;

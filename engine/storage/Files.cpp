@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,8 +34,14 @@ int WriteAndFlush(const std::filesystem::path& path, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a named pipe would wait until something wrote to it, so nothing waits.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return std::nullopt;
+    struct stat entry {};
+    if (fstat(file, &entry) != 0 || !S_ISREG(entry.st_mode)) {
+        close(file);
+        return std::nullopt;
+    }
     std::string bytes;
     char chunk[65536];
     ssize_t count = 0;
@@ -59,10 +66,28 @@ WriteResult WriteFile(const std::filesystem::path& path, std::string_view bytes)
 }
 
 void SetAsideCorruptFile(const std::filesystem::path& path) {
+    // A copy kept earlier may hold what a later one lacks, so none is ever replaced.
+    std::filesystem::path kept = path.string() + ".corrupt";
     std::error_code error;
-    std::filesystem::rename(path, path.string() + ".corrupt", error);
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(kept, error)); ++number) {
+        kept = fmt::format("{}.corrupt.{}", path.string(), number);
+    }
+    std::filesystem::rename(path, kept, error);
     Log::Warning("[Storage] {} cannot be read; {}", path.string(),
-                 error ? "it could not be set aside either" : "it is kept as .corrupt");
+                 error ? "it could not be set aside either" : "it is kept as " + kept.filename().string());
+}
+
+void MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto entry = std::filesystem::status(folder, error);
+    if (std::filesystem::exists(entry) && !std::filesystem::is_directory(entry)) SetAsideCorruptFile(folder);
+    std::filesystem::create_directories(folder, error);
+}
+
+void MakeRoomForFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto entry = std::filesystem::status(path, error);
+    if (std::filesystem::exists(entry) && !std::filesystem::is_regular_file(entry)) SetAsideCorruptFile(path);
 }
 
 }  // namespace Engine

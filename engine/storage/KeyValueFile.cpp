@@ -57,11 +57,12 @@ void KeyValueFile::Set(const std::string& key, const nlohmann::json& value) {
 }
 
 WriteResult KeyValueFile::DeleteFile() {
-    _entries->clear();
     std::error_code error;
     std::filesystem::remove(_path, error);
-    if (!error) return WriteResult::Done;
-    return error == std::errc::io_error ? WriteResult::InputOutputFailure : WriteResult::PermissionFailure;
+    // Entries that are still on disk stay in memory too, or the next write would take them off it after all.
+    if (error) return error == std::errc::io_error ? WriteResult::InputOutputFailure : WriteResult::PermissionFailure;
+    _entries->clear();
+    return WriteResult::Done;
 }
 
 WriteResult KeyValueFile::Write() const {

@@ -19,6 +19,7 @@ public:
     /// A missing node when there is no such entry.
     JsonNode Load(const std::string& key) const;
     [[nodiscard]] WriteResult Save(const std::string& key, const nlohmann::json& value);
+    /// Forgets every entry, unless the file cannot be deleted.
     [[nodiscard]] WriteResult DeleteFile();
     /// Changes the entry in memory alone, until the next `Write` or `Save`.
     void Set(const std::string& key, const nlohmann::json& value);

@@ -14,8 +14,7 @@ namespace {
 
 std::filesystem::path MakeDataFolder(const char* name) {
     auto folder = App().DataFolder() / name;
-    std::error_code reportedByTheWrite;
-    std::filesystem::create_directories(folder, reportedByTheWrite);
+    MakeFolder(folder);
     return folder;
 }
 
@@ -84,11 +83,12 @@ void PaintingCanvasController::LoadSavedPicture() {
     _tempTexture.reset();
     if (_config->_saveAndLoad) {
         const auto path = saveFilePath();
-        _tempTexture = Bitmap::Load(path);
+        _tempTexture = Bitmap::LoadPng(path, glm::max(LargestPicture, _renderTextureSize));
         if (_tempTexture) return renderTexture()->CopyFrom(Texture(*_tempTexture));
 
+        // Whatever stands in the picture's place, such as a folder or a pipe, would also stop the next snapshot.
         std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored)) SetAsideCorruptFile(path);
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) SetAsideCorruptFile(path);
         _tempTexture.emplace(_renderTextureSize, _defaultBGColor);
     }
     renderTexture()->Clear(_defaultBGColor);
@@ -168,8 +168,10 @@ Routine PaintingCanvasController::MakeSnapshot(bool force) {
     _finalSnapshotInProgress = true;
     _writer.Pixels().ReadFrom(*renderTexture());
     const Vec2i size = _writer.Pixels().size;
-    _writer.Start(saveFilePath(), _saveThumbnail ? iconSavePath() : std::filesystem::path(),
-                  {ICON_WIDTH, size.y * ICON_WIDTH / size.x});
+    const std::filesystem::path thumbnail = _saveThumbnail ? iconSavePath() : std::filesystem::path();
+    MakeRoomForFile(saveFilePath());
+    if (!thumbnail.empty()) MakeRoomForFile(thumbnail);
+    _writer.Start(saveFilePath(), thumbnail, {ICON_WIDTH, size.y * ICON_WIDTH / size.x});
     _finalSnapshotInProgress = false;
     _createSnapshot = false;
     if (force) FinishSnapshot();

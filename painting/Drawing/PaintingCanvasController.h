@@ -20,6 +20,9 @@ namespace Kelvara::Games::Painting {
 class PaintingCanvasController final : public PaintingInputReciever {
 public:
     static constexpr int ICON_WIDTH = 440;
+    /// No page is larger, so no picture that is saved from one is either. A saved picture that claims to be is not
+    /// read.
+    static constexpr Vec2i LargestPicture{2048, 2048};
 
     /// With the PNG's path, after every snapshot that was written.
     Event<PaintingCanvasController&, const std::filesystem::path&> Event_Saved;

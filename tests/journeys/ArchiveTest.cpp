@@ -6,7 +6,9 @@
 #include "app/content/ArchiveMenu/States/ArchiveStateGames.h"
 #include "app/content/ArchiveMenu/States/ArchiveStateVideo.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueFile.h"
+#include "painting/Drawing/PaintingCanvasController.h"
 #include "tests/journeys/HubJourney.h"
 #include "tests/journeys/PlayColourMixing.h"
 #include "tests/journeys/PlayCreativeColouring.h"
@@ -168,11 +170,25 @@ TEST_F(Archive, ShowsThePaintingUnderItsOutlineAndADamagedOneNotAtAll) {
     EXPECT_TRUE(painting.expired());
 
     const auto file = CreativeColoring::PageConfig::SaveLocation(CharacterType::Blue, 1);
-    std::filesystem::resize_file(file, 100);
-    Press("Item-colouring-blue");
-    EXPECT_EQ(colouredPixels(), 0);
-    EXPECT_EQ(Artwork()._artworkOutline->_sprite->_address, "pages/blue/outline");
-    EXPECT_TRUE(_driver->TakesTaps("Button-Launch"));
+    const Vec2i tooLarge = Kelvara::Games::Painting::PaintingCanvasController::LargestPicture + Vec2i(1, 0);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { std::filesystem::resize_file(file, 100); }},
+        {"larger than any page",
+         [&] {
+             ASSERT_EQ(WriteFile(file, Bitmap(tooLarge, {0, 0, 1, 1}).EncodePng()), WriteResult::Done);
+         }},
+    };
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        make();
+        Press("Item-colouring-blue");
+        EXPECT_EQ(colouredPixels(), 0);
+        EXPECT_EQ(Artwork()._artworkOutline->_sprite->_address, "pages/blue/outline");
+        EXPECT_TRUE(_driver->TakesTaps("Button-Launch"));
+        Press("Item-colouring-red");
+    }
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt")) << "the damaged ones are kept aside";
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt.2"));
 }
 
 TEST_F(Archive, AVideoWaitsForPlayAndIsMarkedOnlyWhenWatchedToItsEnd) {

@@ -203,12 +203,29 @@ TEST_F(ColouringJourney, LeavingInTheFirstStrokeKeepsItAndIsPraisedOverTheInstru
 
 TEST_F(ColouringJourney, AnArtworkThatCannotBeWrittenIsLoggedAndTheChildStillReturns) {
     Start();
-    ASSERT_EQ(WriteFile(Artwork() / "in-the-way", "kept"), WriteResult::Done);
+    ASSERT_EQ(WriteFile(Artwork().string() + ".tmp/in-the-way", "kept"), WriteResult::Done);
     Open();
     PlayCreativeColouring(*_driver);
     _driver->AwaitScene("Title");
     EXPECT_TRUE(TakeErrors("The artwork could not be written"));
     EXPECT_EQ(Logged("Artwork Saved to"), 0);
+}
+
+TEST_F(ColouringJourney, WhatStandsWhereTheArtworkGoesIsKeptAsideAndTheArtworkSaved) {
+    const std::filesystem::path folder = _dataFolder.Path() / "Artwork";
+    for (const auto& [inTheWay, keptAs] :
+         {std::pair(folder / "Red-1.png/earlier", folder / "Red-1.png.corrupt/earlier"),
+          {folder, _dataFolder.Path() / "Artwork.corrupt"}}) {
+        SCOPED_TRACE(inTheWay);
+        Start();
+        std::filesystem::remove_all(folder);
+        ASSERT_EQ(WriteFile(inTheWay, "kept"), WriteResult::Done);
+        Open();
+        PlayCreativeColouring(*_driver);
+        _driver->AwaitScene("Title");
+        EXPECT_TRUE(Bitmap::Load(Artwork()));
+        EXPECT_EQ(ReadFile(keptAs), "kept");
+    }
 }
 
 TEST_F(ColouringJourney, TheFallbackPageSavesLikeAnyOther) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "tests/journeys/Journey.h"
 #include "tests/journeys/SoundLog.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 namespace Testing {
 namespace {
@@ -161,6 +162,41 @@ TEST_F(GrownUps, NothingComesBackAfterAReset) {
     EXPECT_FALSE(Profile().HasCompletedPathwayActivity("sorting-red"));
     EXPECT_EQ(App().Shared<RewardData>().GetUnlockedRewards().size(), 2u);
     EXPECT_FALSE(redsInfo()->GetProp(CharacterPropLocation::Head));
+}
+
+TEST_F(GrownUps, AnUnlockThatCannotBeSavedIsLoggedAsTheProfilesOwnWrite) {
+    Start();
+    EnterArea();
+    // Unlike permissions, this stops root too.
+    std::filesystem::create_directory(_dataFolder.Path() / (ProfileData::PROFILE_NAME + std::string(".tmp")));
+    Confirm("Button-UnlockAll");
+    Confirm("Button-ReleaseAll");
+    EXPECT_EQ(Logged("[Profile] The file is open elsewhere or there was not enough storage space"), 2);
+    TakeErrors("[Profile] The file is open elsewhere");
+    EXPECT_EQ(Profile().GetUnlockedCharacters().size(), 20u);
+}
+
+TEST_F(GrownUps, AResetThatCannotBeSavedSaysSoAndForgetsNothing) {
+    Start();
+    App().Shared<ProfileChannels>().activityCompleted.Raise("sorting-red");
+    EnterArea();
+    Press("Button-Reset");
+    {
+        const ReadOnlyFolder readOnly(_dataFolder.Path());
+        Press("Button-Yes");
+        _driver->AwaitState("StateResetFailed");
+    }
+    EXPECT_TRUE(TakeErrors("[Profile] You do not have the required permissions"));
+    EXPECT_TRUE(_driver->TakesTaps("Button-OK"));
+    EXPECT_EQ(Logged("No copy for the key"), 0);
+    EXPECT_TRUE(Profile().HasCompletedPathwayActivity("sorting-red"));
+    Press("Button-OK");
+    AwaitMenu();
+
+    // What is on disk outlives the next write, as it does in memory.
+    Profile().SaveCurrentPathway(CharacterType::Blue);
+    Start();
+    EXPECT_TRUE(Profile().HasCompletedPathwayActivity("sorting-red"));
 }
 
 TEST_F(GrownUps, EveryPageOpensAndOnlyWebLinksHaveButtons) {

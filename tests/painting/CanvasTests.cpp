@@ -4,6 +4,7 @@
 #include "painting/Utils/PaintingMaterialCache.h"
 #include "painting/Utils/PaintingTextureUtil.h"
 #include "tests/painting/PaintingTest.h"
+#include "tests/support/NamedPipe.h"
 
 namespace Testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(Canvases, ASnapshotThatCannotBeWrittenIsLoggedAndPaintingGoesOn) {
     Open();
     _canvas->_autoSave = true;
     _canvas->Event_Saved.Bind(*this, [] { ADD_FAILURE() << "Nothing was saved."; });
-    const auto inTheWay = _canvas->saveFilePath() / "earlier";
+    const auto inTheWay = _canvas->saveFilePath().string() + ".tmp/earlier";
     ASSERT_EQ(WriteFile(inTheWay, "kept"), WriteResult::Done);
     Use("FeltPenBrush");
     Tap({0, 0});
@@ -73,12 +74,53 @@ TEST_F(Canvases, ASnapshotThatCannotBeWrittenIsLoggedAndPaintingGoesOn) {
     EXPECT_EQ(ReadFile(inTheWay), "kept");
 }
 
-TEST_F(Canvases, ADamagedPictureGivesAClearCanvasAndIsKept) {
+TEST_F(Canvases, WhatIsNoPictureGivesAClearCanvasAndIsKeptAsideForTheNextSnapshot) {
     const std::string png = Bitmap(CanvasSize, Red).EncodePng();
-    ASSERT_EQ(WriteFile(_dataFolder.Path() / "Store/page.png", png.substr(0, png.size() / 2)), WriteResult::Done);
+    const std::filesystem::path file = _dataFolder.Path() / "Store/page.png";
+    std::optional<NamedPipe> pipe;
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut short", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, png.size() / 2)), WriteResult::Done); }},
+        {"cut shorter", [&] { ASSERT_EQ(WriteFile(file, png.substr(0, 100)), WriteResult::Done); }},
+        {"a folder", [&] { ASSERT_EQ(WriteFile(file / "earlier", "kept"), WriteResult::Done); }},
+        {"larger than any page",
+         [&] {
+             const Vec2i tooWide{PaintingCanvasController::LargestPicture.x + 1, 1};
+             ASSERT_EQ(WriteFile(file, Bitmap(tooWide, Red).EncodePng()), WriteResult::Done);
+         }},
+        {"a named pipe", [&] { pipe.emplace(file); }},
+    };
+    int kept = 0;
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        make();
+        Open();
+        EXPECT_EQ(CountOtherThan(Color::White()), 0);
+        const std::string keptAs = file.string() + (++kept == 1 ? ".corrupt" : fmt::format(".corrupt.{}", kept));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(keptAs))) << keptAs;
+    }
+    EXPECT_EQ(ReadFile(file.string() + ".corrupt"), png.substr(0, png.size() / 2));
+    EXPECT_FALSE(pipe->WasWaitedOn());
+
+    Use("FeltPenBrush");
+    Tap({0, 0});
+    _logic->CreateSnapshot(true);
+    RunFrames(3);
+    EXPECT_EQ(Bitmap::Load(file).value().Pixel(200, 150), Red);
+}
+
+TEST_F(Canvases, AFileWhereAFolderGoesAndAFolderWhereTheThumbnailGoesAreSetAside) {
+    ASSERT_EQ(WriteFile(_dataFolder.Path() / "Store", "not a folder"), WriteResult::Done);
+    ASSERT_EQ(WriteFile(_dataFolder.Path() / "Icons/page.jpg/earlier", "kept"), WriteResult::Done);
     Open();
-    EXPECT_EQ(CountOtherThan(Color::White()), 0);
-    EXPECT_TRUE(std::filesystem::exists(_dataFolder.Path() / "Store/page.png.corrupt"));
+    _canvas->_saveThumbnail = true;
+    Use("FeltPenBrush");
+    Tap({0, 0});
+    _logic->CreateSnapshot(true);
+    RunFrames(3);
+    EXPECT_TRUE(Bitmap::Load(_dataFolder.Path() / "Store/page.png"));
+    EXPECT_TRUE(Bitmap::Load(_dataFolder.Path() / "Icons/page.jpg"));
+    EXPECT_EQ(ReadFile(_dataFolder.Path() / "Store.corrupt"), "not a folder");
+    EXPECT_EQ(ReadFile(_dataFolder.Path() / "Icons/page.jpg.corrupt/earlier"), "kept");
 }
 
 TEST_F(Canvases, ClearingCompletesOnce) {

@@ -1,12 +1,19 @@
 #include "app/content/ArchiveMenu/ArchiveArtworkController.h"
 
+#include "engine/storage/Files.h"
+#include "painting/Drawing/PaintingCanvasController.h"
+
 namespace TL::World {
 
 namespace {
 
+/// One that cannot be read is kept aside, as a damaged file always is, so that the next artwork takes its place.
 SpritePtr ReadPainting(const std::filesystem::path& file) {
-    if (const auto picture = Bitmap::Load(file)) return Sprite::FromTexture(std::make_shared<Texture>(*picture));
-    Log::Warning("[ArchiveArtworkController] The artwork cannot be read: {}", file.string());
+    if (const auto picture =
+            Bitmap::LoadPng(file, Kelvara::Games::Painting::PaintingCanvasController::LargestPicture)) {
+        return Sprite::FromTexture(std::make_shared<Texture>(*picture));
+    }
+    SetAsideCorruptFile(file);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "app/content/Game-CreativeColouring/PageConfig.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/JsonNode.h"
 
 namespace TL::World::CreativeColoring {
@@ -44,8 +45,7 @@ std::string PageConfig::SaveFileName(CharacterType characterType, int id) {
 }
 
 std::filesystem::path PageConfig::SaveLocation(CharacterType characterType, int id) {
-    std::error_code reportedByTheWrite;
-    std::filesystem::create_directories(SaveDirectory(), reportedByTheWrite);
+    MakeFolder(SaveDirectory());
     return SaveDirectory() / SaveFileName(characterType, id);
 }
 

@@ -17,6 +17,8 @@ public:
     Ref<Object> _stateConfirmReset;
     Ref<Object> _stateConfirmUnlock;
     Ref<Object> _stateConfirmRelease;
+    /// Tells the grown-up that a reset could not be saved.
+    Ref<Object> _stateResetFailed;
     GameEvent_Void* _eventSceneReady = nullptr;
     AudioBus* _audioBus = nullptr;
     AudioConfigAssetReference _voGrownups;
@@ -26,6 +28,7 @@ public:
     void GotoStateConfirmReset() { m_stateMachine->ChangeState(_stateConfirmReset); }
     void GotoStateConfirmUnlock() { m_stateMachine->ChangeState(_stateConfirmUnlock); }
     void GotoStateConfirmRelease() { m_stateMachine->ChangeState(_stateConfirmRelease); }
+    void GotoStateResetFailed() { m_stateMachine->ChangeState(_stateResetFailed); }
 
     /// Leaving is up to the button's scene loader.
     void UE_Home() { _homeButton->Hide(); }

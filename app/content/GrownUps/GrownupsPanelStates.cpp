@@ -43,12 +43,13 @@ void GrownupsStateBase::DoHide(float delay) {
 
 void GrownupsStateConfirm::DoShow() {
     _modalPopup->TurnOn();
-    _audioBus->DispatchPlay(_voConfirmReset);
+    if (_voConfirmReset.IsValid()) _audioBus->DispatchPlay(_voConfirmReset);
 }
 
 void GrownupsStateConfirm::UE_Yes() {
-    ClearData();
-    ReturnToMenu();
+    if (ClearData()) return ReturnToMenu();
+    DoHide(0);
+    CallAfter(ReturnDelay, &GrownupsStateConfirm::ContinueToFailure);
 }
 
 void GrownupsStateConfirm::ReturnToMenu() {
@@ -59,6 +60,11 @@ void GrownupsStateConfirm::ReturnToMenu() {
 void GrownupsStateConfirm::ContinueToMenu() {
     _audioBus->DispatchStopAll(AudioGroup::VO);
     _logic->GotoStateMenu();
+}
+
+void GrownupsStateConfirm::ContinueToFailure() {
+    _audioBus->DispatchStopAll(AudioGroup::VO);
+    _logic->GotoStateResetFailed();
 }
 
 // --- Pages

@@ -37,17 +37,20 @@ private:
     bool _showing = false;
 };
 
-/// A question with a yes and a no.
+/// A question with a yes and a no, or a message with a button that returns to the menu.
 class GrownupsStateConfirm final : public GrownupsStateBase {
 public:
+    /// None plays nothing.
     AudioConfigAssetReference _voConfirmReset;
     ProfileData* _profileData = nullptr;
     Ref<UIWindow> _modalPopup;
 
-    /// Resets the profile. A confirmation of something else binds its own action and `ReturnToMenu`.
+    /// Resets the profile, or says that it could not be done. A confirmation of something else binds its own action
+    /// and `ReturnToMenu`.
     void UE_Yes();
     void UE_No() { ReturnToMenu(); }
-    void ClearData() { _profileData->Clear(); }
+    /// Whether the profile was reset.
+    bool ClearData() { return _profileData->Clear(); }
     void ReturnToMenu();
 
 protected:
@@ -61,6 +64,7 @@ protected:
 
 private:
     void ContinueToMenu();
+    void ContinueToFailure();
 };
 
 /// A page of information, over a darkening overlay.

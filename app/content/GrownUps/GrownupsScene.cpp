@@ -30,7 +30,7 @@ std::string Copy(const std::string& key) {
 }
 
 void UnlockAllPathways() {
-    const SaveTogether together("[Grownups]");
+    const SaveTogether together;
     auto& channels = App().Shared<ProfileChannels>();
     for (const auto pathway : EnumValues<CharacterType>()) {
         if (pathway == CharacterType::None) continue;
@@ -40,7 +40,7 @@ void UnlockAllPathways() {
 }
 
 void ReleaseAllProgressRewards() {
-    const SaveTogether together("[Grownups]");
+    const SaveTogether together;
     for (const auto reward : EnumValues<ProfileProgressRewards>()) {
         if (reward != ProfileProgressRewards::None) App().Shared<ProfileChannels>().progressReward.Raise(reward);
     }
@@ -137,20 +137,32 @@ void AddInformationRow(Object& ui, const GrownupsStateMenu& menu) {
     }
 }
 
-/// `topic` names the copy and the voice line. Without an `action`, yes resets the profile.
-Object& AddConfirmation(Object& ui, GrownupsLogic& logic, const std::string& name, const std::string& topic,
-                        const Tile& tile, void (*action)() = nullptr) {
+/// A window, and the state that shows it.
+struct DialogState {
+    Dialog dialog;
+    GrownupsStateConfirm& state;
+};
+
+/// A state "State`name`" whose window shows the copy "`topic`.title" and "`topic`.message".
+DialogState AddDialogState(Object& ui, GrownupsLogic& logic, const std::string& name, const std::string& topic,
+                           const Tile& tile) {
     const Dialog dialog = AddDialog(ui, name, tile.icon, tile.colour);
     dialog.title._text = Copy(topic + ".title");
     dialog.message._text = Copy(topic + ".message");
 
-    Object& object = logic.GetObject().Get<StateMachine>()->AddState("State" + name);
-    auto& state = object.Add<GrownupsStateConfirm>();
+    auto& state = logic.GetObject().Get<StateMachine>()->AddState("State" + name).Add<GrownupsStateConfirm>();
     state._logic = logic;
     state._audioBus = logic._audioBus;
-    state._voConfirmReset = "vo/grownups/confirm-" + topic;
     state._profileData = &App().Shared<ProfileData>();
     state._modalPopup = dialog.window;
+    return {dialog, state};
+}
+
+/// `topic` names the copy and the voice line. Without an `action`, yes resets the profile.
+Object& AddConfirmation(Object& ui, GrownupsLogic& logic, const std::string& name, const std::string& topic,
+                        const Tile& tile, void (*action)() = nullptr) {
+    const auto [dialog, state] = AddDialogState(ui, logic, name, topic, tile);
+    state._voConfirmReset = "vo/grownups/confirm-" + topic;
 
     AddDialogButton(dialog, "Button-No", Copy("grownups.cancel"), -180, Palette::Purple)
         ._eventPressed.Bind(state, &GrownupsStateConfirm::UE_No);
@@ -161,7 +173,16 @@ Object& AddConfirmation(Object& ui, GrownupsLogic& logic, const std::string& nam
     } else {
         yes._eventPressed.Bind(state, &GrownupsStateConfirm::UE_Yes);
     }
-    return object;
+    return state.GetObject();
+}
+
+/// Says that a reset could not be saved, and so erased nothing.
+Object& AddResetFailure(Object& ui, GrownupsLogic& logic) {
+    const auto [dialog, state] =
+        AddDialogState(ui, logic, "ResetFailed", "reset.failed", {.icon = "ui/info", .colour = Palette::Orange});
+    AddDialogButton(dialog, "Button-OK", Copy("grownups.ok"), 0, Palette::Purple)
+        ._eventPressed.Bind(state, &GrownupsStateConfirm::ReturnToMenu);
+    return state.GetObject();
 }
 
 void AddProgressRow(Object& ui, GrownupsStateMenu& menu) {
@@ -179,6 +200,7 @@ void AddProgressRow(Object& ui, GrownupsStateMenu& menu) {
     logic._stateConfirmRelease =
         AddConfirmation(ui, logic, "ConfirmRelease", "release", release, ReleaseAllProgressRewards);
     logic._stateConfirmReset = AddConfirmation(ui, logic, "ConfirmReset", "reset", reset);
+    logic._stateResetFailed = AddResetFailure(ui, logic);
 }
 
 void AddLink(Object& row, const Tile& tile, const std::string& setting) {

@@ -64,8 +64,9 @@ void ProfileData::Load() {
     Log::Info("[Profile] Loaded!");
 }
 
-void ProfileData::Clear() {
+bool ProfileData::Clear() {
     Log::Info("CLEARRRRR");
+    if (!DeleteSaveFile(LogPrefix)) return false;
     _hasPendingReward = false;
     _currentPathway = CharacterType::Red;
     _characterPosition = {0, 0, 0};
@@ -75,9 +76,8 @@ void ProfileData::Clear() {
     _progressRewards.clear();
     _colourMixingColouredItems.clear();
     Event_Cleared.Raise();
-
-    DeleteSaveFile(LogPrefix);
     SetDefaults();
+    return true;
 }
 
 bool ProfileData::HasUnlockedPathway(CharacterType pathway) const {

@@ -34,8 +34,9 @@ public:
     /// Does nothing the second time.
     void Load();
     bool isLoaded() const { return _loaded; }
-    /// Forgets all progress and deletes the save file. Artworks stay.
-    void Clear();
+    /// Forgets all progress and deletes the save file. Artworks stay. When the file cannot be deleted it forgets
+    /// nothing either, so that memory and file still agree, and returns false.
+    bool Clear();
 
     bool HasUnlockedPathway(CharacterType pathway) const;
     bool HasVisitedPathway(CharacterType pathway) const;

@@ -1,5 +1,7 @@
 #include "app/core/Profile/SaveEntry.h"
 
+#include <algorithm>
+
 #include "app/core/Profile/ProfileData.h"
 #include "engine/storage/KeyValueFile.h"
 
@@ -7,9 +9,11 @@ namespace TL {
 
 namespace {
 
-/// Of the `SaveTogether` that last.
-int together = 0;
-bool isWaiting = false;
+/// The `SaveTogether`s that last, and the writers of the entries that wait for the last of them to end.
+struct HeldBack {
+    int together = 0;
+    std::vector<std::string> writers;
+};
 
 KeyValueFile& File() {
     return App().SaveFile(ProfileData::PROFILE_NAME);
@@ -36,17 +40,21 @@ bool TryRead(std::string_view logPrefix, const JsonNode& value, const std::funct
 }  // namespace
 
 void SaveEntry(std::string_view logPrefix, const std::string& key, const nlohmann::json& value) {
-    if (together == 0) return Report(logPrefix, File().Save(key, value));
+    HeldBack& held = App().Shared<HeldBack>();
+    if (held.together == 0) return Report(logPrefix, File().Save(key, value));
     File().Set(key, value);
-    isWaiting = true;
+    if (std::ranges::find(held.writers, logPrefix) == held.writers.end()) held.writers.emplace_back(logPrefix);
 }
 
-SaveTogether::SaveTogether(std::string_view logPrefix) : _logPrefix(logPrefix) {
-    ++together;
+SaveTogether::SaveTogether() {
+    ++App().Shared<HeldBack>().together;
 }
 
 SaveTogether::~SaveTogether() {
-    if (--together == 0 && std::exchange(isWaiting, false)) Report(_logPrefix, File().Write());
+    HeldBack& held = App().Shared<HeldBack>();
+    if (--held.together > 0 || held.writers.empty()) return;
+    const WriteResult result = File().Write();
+    for (const std::string& writer : std::exchange(held.writers, {})) Report(writer, result);
 }
 
 bool LoadEntry(std::string_view logPrefix, const std::string& key, const std::function<void(const JsonNode&)>& read) {
@@ -60,8 +68,10 @@ bool LoadEntryItems(std::string_view logPrefix, const std::string& key,
     });
 }
 
-void DeleteSaveFile(std::string_view logPrefix) {
-    Report(logPrefix, File().DeleteFile());
+bool DeleteSaveFile(std::string_view logPrefix) {
+    const WriteResult result = File().DeleteFile();
+    Report(logPrefix, result);
+    return result == WriteResult::Done;
 }
 
 }  // namespace TL

@@ -14,16 +14,14 @@ namespace TL {
 void SaveEntry(std::string_view logPrefix, const std::string& key, const nlohmann::json& value);
 
 /// While one lasts, entries change in memory alone, and the file is written once, as the last ends: for a grown-up's
-/// action that changes many entries at once, each of which would otherwise be a write of its own.
+/// action that changes many entries at once, each of which would otherwise be a write of its own. A failure of that
+/// write is logged for each writer whose entries it held, as that writer's own write would have been.
 class SaveTogether final {
 public:
-    explicit SaveTogether(std::string_view logPrefix);
+    SaveTogether();
     ~SaveTogether();
     SaveTogether(const SaveTogether&) = delete;
     SaveTogether& operator=(const SaveTogether&) = delete;
-
-private:
-    std::string_view _logPrefix;
 };
 
 /// Passes the entry to `read`, if there is one. A `DataError` thrown there is logged as a warning, so a damaged entry
@@ -34,7 +32,7 @@ bool LoadEntry(std::string_view logPrefix, const std::string& key, const std::fu
 bool LoadEntryItems(std::string_view logPrefix, const std::string& key,
                     const std::function<void(const JsonNode&)>& readItem);
 
-/// Deletes every entry; failures are logged as for a write.
-void DeleteSaveFile(std::string_view logPrefix);
+/// Deletes every entry, and returns whether that was done. A failure is logged as for a write, and keeps every entry.
+bool DeleteSaveFile(std::string_view logPrefix);
 
 }  // namespace TL

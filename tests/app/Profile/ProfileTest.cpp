@@ -69,13 +69,17 @@ TEST_F(ProfileTest, WhatTheChannelsReportIsThereAfterARestart) {
 }
 
 TEST_F(ProfileTest, AnUnreadableSaveIsSetAsideAndTheChildStartsAfresh) {
-    for (const char* save : {R"({"profile-pathways-unlocked": ["Red", "Bl)", "", "not JSON", R"(["Blue"])"}) {
+    const char* first = R"({"profile-pathways-unlocked": ["Red", "Bl)";
+    int kept = 0;
+    for (const char* save : {first, "", "not JSON", R"(["Blue"])"}) {
         SCOPED_TRACE(save);
         RestartOn(save);
         EXPECT_EQ(Profile().GetUnlockedCharacters(), Colours{Red});
-        EXPECT_EQ(ReadFile(SavePath().string() + ".corrupt"), save);
+        const std::string keptAs = SavePath().string() + (++kept == 1 ? ".corrupt" : fmt::format(".corrupt.{}", kept));
+        EXPECT_EQ(ReadFile(keptAs), save);
         EXPECT_EQ(Saved()["profile-pathways-unlocked"].AsList<CharacterType>(), Colours{Red});
     }
+    EXPECT_EQ(ReadFile(SavePath().string() + ".corrupt"), first) << "a later copy took the place of the first";
 }
 
 TEST_F(ProfileTest, ADamagedEntryCostsOnlyItself) {

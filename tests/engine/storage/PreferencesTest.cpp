@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueFile.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NamedPipe.h"
 
 namespace Testing {
 namespace {
@@ -11,15 +12,30 @@ protected:
 
 TEST_F(Storage, ADamagedFileIsKeptAsideAndTheDefaultsAreUsed) {
     const std::string endless = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const std::string& damaged : {std::string(R"({"volume": 3)"), std::string(), std::string("[]"), endless}) {
+    const std::string first = R"({"volume": 3)";
+    int kept = 0;
+    for (const std::string& damaged : {first, std::string(), std::string("[]"), endless}) {
         ASSERT_EQ(WriteFile(_file, damaged), WriteResult::Done);
         Restart();
         EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 7);
-        EXPECT_TRUE(ReadFile(_file.string() + ".corrupt") == damaged);
+        const std::string keptAs = _file.string() + (++kept == 1 ? ".corrupt" : fmt::format(".corrupt.{}", kept));
+        EXPECT_TRUE(ReadFile(keptAs) == damaged) << keptAs;
     }
+    EXPECT_TRUE(ReadFile(_file.string() + ".corrupt") == first) << "a later copy took the place of the first";
     _app->GetPreferences().SetInt("volume", 2);
     Restart();
     EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 2);
+}
+
+TEST_F(Storage, ANamedPipeInTheFilesPlaceIsSetAsideUnread) {
+    const NamedPipe pipe(_file);
+    Restart();
+    EXPECT_FALSE(pipe.WasWaitedOn());
+    EXPECT_EQ(_app->GetPreferences().GetInt("volume", 7), 7);
+    EXPECT_TRUE(std::filesystem::is_fifo(_file.string() + ".corrupt"));
+    _app->GetPreferences().SetInt("volume", 2);
+    Restart();
+    EXPECT_EQ(_app->GetPreferences().GetInt("volume"), 2);
 }
 
 TEST_F(Storage, AFailedWriteLeavesTheOldFileWholeAndTheValueInMemory) {

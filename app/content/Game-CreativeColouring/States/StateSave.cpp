@@ -25,6 +25,7 @@ Routine StateSave::DoCapture() {
     co_await EndOfFrame();
 
     const std::filesystem::path path = _logic->pageConfig()->SaveLocation();
+    MakeRoomForFile(path);
     const bool written = WriteArtwork(path);
     co_await EndOfFrame();
 
