@@ -1,8 +1,16 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
+namespace {
+
+bool IsNumber(Vec2 position) {
+    return !std::isnan(position.x) && !std::isnan(position.y);
+}
+
+}  // namespace
 
 const Touch* Input::PrimaryTouch() const {
     return !_touches.empty() && _touches.front().isPrimary ? &_touches.front() : nullptr;
@@ -21,10 +29,12 @@ bool Input::PointerReleased() const {
 }
 
 void Input::QueuePress(int finger, Vec2 position) {
+    if (!IsNumber(position)) return;
     _queue.push_back({Change::Kind::Press, finger, position});
 }
 
 void Input::QueueMove(int finger, Vec2 position) {
+    if (!IsNumber(position)) return;
     _queue.push_back({Change::Kind::Move, finger, position});
 }
 
@@ -36,18 +46,18 @@ void Input::QueueCancelAll() {
     _queue.push_back({Change::Kind::CancelAll});
 }
 
-void Input::BeginFrame() {
+void Input::BeginFrame(Vec2 screenSize) {
     std::erase_if(_touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : _touches) {
         touch.phase = Touch::Phase::Stationary;
         touch.delta = {0, 0};
     }
-    while (!_queue.empty() && Apply(_queue.front())) _queue.pop_front();
+    while (!_queue.empty() && Apply(_queue.front(), screenSize)) _queue.pop_front();
     if (const Touch* primary = PrimaryTouch()) _pointerPosition = primary->position;
 }
 
 /// False when the change would hide a press or a release of this frame, and so must wait for the next.
-bool Input::Apply(const Change& change) {
+bool Input::Apply(const Change& change, Vec2 screenSize) {
     const auto isFresh = [](const Touch& touch) { return touch.phase == Touch::Phase::Began || touch.IsOver(); };
     if (change.kind == Change::Kind::CancelAll) {
         if (std::ranges::any_of(_touches, isFresh)) return false;
@@ -55,23 +65,25 @@ bool Input::Apply(const Change& change) {
         return true;
     }
 
+    // A mouse held down outside the window, or a finger that slid off it, is at the edge.
+    const Vec2 position = glm::clamp(change.position, Vec2(0, 0), screenSize);
     const auto touch = std::ranges::find(_touches, change.finger, &Touch::finger);
     if (touch == _touches.end()) {
         if (change.kind != Change::Kind::Press) return true;
         if (PointerReleased()) return false;  // Next frame, this finger can be the primary one.
         const bool isPrimary = !PrimaryTouch();
         _touches.insert(isPrimary ? _touches.begin() : _touches.end(),
-                        {.finger = change.finger, .position = change.position, .isPrimary = isPrimary});
+                        {.finger = change.finger, .position = position, .isPrimary = isPrimary});
         return true;
     }
 
     if (isFresh(*touch)) return false;
     if (change.kind == Change::Kind::Release) {
         touch->phase = Touch::Phase::Ended;
-    } else if (change.position != touch->position) {
+    } else if (position != touch->position) {
         touch->phase = Touch::Phase::Moved;
-        touch->delta += change.position - touch->position;
-        touch->position = change.position;
+        touch->delta += position - touch->position;
+        touch->position = position;
     }
     return true;
 }

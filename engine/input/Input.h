@@ -37,14 +37,15 @@ public:
     /// Where the primary touch is, or last was.
     Vec2 PointerPosition() const { return _pointerPosition; }
 
-    // The queue that the window and the driver feed.
+    // The queue that the window and the driver feed. A position that is not a number is no position, and the press or
+    // move that gives it is dropped.
     void QueuePress(int finger, Vec2 position);
     void QueueMove(int finger, Vec2 position);
     void QueueRelease(int finger);
     void QueueCancelAll();
 
-    /// Run by `Application`.
-    void BeginFrame();
+    /// Run by `Application` with the screen's size in pixels; every position is kept inside it.
+    void BeginFrame(Vec2 screenSize);
 
 private:
     struct Change {
@@ -53,7 +54,7 @@ private:
         Vec2 position{0, 0};
     };
 
-    bool Apply(const Change& change);
+    bool Apply(const Change& change, Vec2 screenSize);
 
     std::deque<Change> _queue;
     std::vector<Touch> _touches;
