@@ -6,6 +6,9 @@
 namespace Engine {
 namespace {
 
+/// At two frames a tap, taps that wait beyond these are more than the frames can catch up with: the oldest go.
+constexpr std::size_t MostWaitingTaps = 3;
+
 bool IsNumber(Vec2 position) {
     return !std::isnan(position.x) && !std::isnan(position.y);
 }
@@ -30,20 +33,70 @@ bool Input::PointerReleased() const {
 
 void Input::QueuePress(int finger, Vec2 position) {
     if (!IsNumber(position)) return;
+    // A finger that is already down by the time this comes only moves, as it would when it arrived.
+    if (const auto last = LastChangeOf(finger); last != _queue.end() && last->kind == Change::Kind::Press) {
+        return QueueMove(finger, position);
+    }
     _queue.push_back({Change::Kind::Press, finger, position});
 }
 
 void Input::QueueMove(int finger, Vec2 position) {
     if (!IsNumber(position)) return;
+    // Of the moves that wait, a frame would show only the last.
+    if (const auto last = LastChangeOf(finger); last != _queue.end() && last->kind == Change::Kind::Move) {
+        last->position = position;
+        return;
+    }
     _queue.push_back({Change::Kind::Move, finger, position});
 }
 
 void Input::QueueRelease(int finger) {
+    const auto last = LastChangeOf(finger);
+    if (last != _queue.end() && (last->kind == Change::Kind::Release || last->kind == Change::Kind::CancelAll)) return;
     _queue.push_back({Change::Kind::Release, finger});
+    DropOldTaps();
 }
 
 void Input::QueueCancelAll() {
+    if (!_queue.empty() && _queue.back().kind == Change::Kind::CancelAll) return;
     _queue.push_back({Change::Kind::CancelAll});
+    DropOldTaps();
+}
+
+std::deque<Input::Change>::iterator Input::LastChangeOf(int finger) {
+    const auto concerns = [finger](const Change& change) {
+        return change.kind == Change::Kind::CancelAll || change.finger == finger;
+    };
+    const auto last = std::find_if(_queue.rbegin(), _queue.rend(), concerns);
+    return last == _queue.rend() ? _queue.end() : std::prev(last.base());
+}
+
+void Input::DropOldTaps() {
+    using Kind = Change::Kind;
+    // Where each waiting press that its release or a cancel ends begins and ends, oldest first.
+    std::vector<std::pair<std::size_t, std::size_t>> taps;
+    for (std::size_t press = 0; press < _queue.size(); ++press) {
+        if (_queue[press].kind != Kind::Press) continue;
+        const auto ends = [&](const Change& change) {
+            return change.kind == Kind::CancelAll ||
+                   (change.finger == _queue[press].finger && change.kind != Kind::Move);
+        };
+        const auto end = std::find_if(_queue.begin() + std::ptrdiff_t(press) + 1, _queue.end(), ends);
+        if (end != _queue.end() && end->kind != Kind::Press) taps.emplace_back(press, end - _queue.begin());
+    }
+    if (taps.size() <= MostWaitingTaps) return;
+    taps.resize(taps.size() - MostWaitingTaps);
+
+    // What the finger of a dropped tap does in it goes; a cancel that ends it still cancels the others.
+    std::deque<Change> kept;
+    for (std::size_t i = 0; i < _queue.size(); ++i) {
+        const bool isDropped = std::ranges::any_of(taps, [&](const auto& tap) {
+            return i >= tap.first && i <= tap.second && _queue[i].kind != Kind::CancelAll &&
+                   _queue[i].finger == _queue[tap.first].finger;
+        });
+        if (!isDropped) kept.push_back(_queue[i]);
+    }
+    _queue = std::move(kept);
 }
 
 void Input::BeginFrame(Vec2 screenSize) {

@@ -22,7 +22,8 @@ struct Touch {
 };
 
 /// The fingers on the screen in this frame. A press and its release never arrive in one frame: a quicker tap is
-/// spread over two.
+/// spread over two. What frames cannot use is coalesced: the moves of a finger that wait for a frame become the last of
+/// them, and of a backlog of taps only the last few are kept, so that a new tap is answered within a few frames.
 class Input final {
 public:
     /// The primary touch comes first. A finger that lifted in this frame is still listed.
@@ -54,6 +55,10 @@ private:
         Vec2 position{0, 0};
     };
 
+    /// The last change waiting that concerns the finger; a cancel concerns every finger.
+    std::deque<Change>::iterator LastChangeOf(int finger);
+    /// Drops the oldest press that waits with its release, and the moves between, when more than a few do.
+    void DropOldTaps();
     bool Apply(const Change& change, Vec2 screenSize);
 
     std::deque<Change> _queue;

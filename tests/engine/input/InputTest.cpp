@@ -51,6 +51,17 @@ TEST_F(Pointer, QuickTapsAreSpreadOverFramesAndNoneIsLost) {
     }
 }
 
+TEST_F(Pointer, ABurstOfTapsIsCutShortSoThatTheNextIsAnsweredWithinAFewFrames) {
+    for (int i = 0; i < 1000; ++i) {
+        _input.QueuePress(0, {1, 1});
+        _input.QueueMove(0, {2, 2});
+        _input.QueueRelease(0);
+    }
+    QueueTap();
+    RunFrames(8);
+    EXPECT_EQ(_sensor.Take(), "down up click ");
+}
+
 TEST_F(Pointer, PositionsOffTheScreenAreKeptOnItAndOnesThatAreNotNumbersAreDropped) {
     const Vec2 size = _app->ScreenSize();
     constexpr float Far = 1e30f, Nan = std::numeric_limits<float>::quiet_NaN();
