@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>

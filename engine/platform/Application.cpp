@@ -140,7 +140,7 @@ void Application::RunFrame() {
     }
     _assets->CompleteLoads();
 
-    _input->BeginFrame();
+    _input->BeginFrame(ScreenSize());
     Canvas::FitAll();
     _pointers->Dispatch(*_input);
 

@@ -51,6 +51,37 @@ TEST_F(Pointer, QuickTapsAreSpreadOverFramesAndNoneIsLost) {
     }
 }
 
+TEST_F(Pointer, ABurstOfTapsIsCutShortSoThatTheNextIsAnsweredWithinAFewFrames) {
+    for (int i = 0; i < 1000; ++i) {
+        _input.QueuePress(0, {1, 1});
+        _input.QueueMove(0, {2, 2});
+        _input.QueueRelease(0);
+    }
+    QueueTap();
+    RunFrames(8);
+    EXPECT_EQ(_sensor.Take(), "down up click ");
+}
+
+TEST_F(Pointer, PositionsOffTheScreenAreKeptOnItAndOnesThatAreNotNumbersAreDropped) {
+    const Vec2 size = _app->ScreenSize();
+    constexpr float Far = 1e30f, Nan = std::numeric_limits<float>::quiet_NaN();
+    _input.QueuePress(0, {-Far, Far});
+    RunFrames();
+    EXPECT_EQ(_input.PointerPosition(), Vec2(0, size.y));
+    for (const auto& [given, kept] :
+         std::vector<std::pair<Vec2, Vec2>>{{{Far, -Far}, {size.x, 0}},
+                                            {{Nan, 10}, {size.x, 0}},
+                                            {{20, std::numeric_limits<float>::infinity()}, {20, size.y}}}) {
+        _input.QueueMove(0, given);
+        RunFrames();
+        EXPECT_EQ(_input.PointerPosition(), kept) << given.x << ", " << given.y;
+    }
+    _input.QueueRelease(0);
+    _input.QueuePress(1, {Nan, Nan});
+    RunFrames(2);
+    EXPECT_TRUE(_input.Touches().empty());
+}
+
 TEST_F(Pointer, ACancelledTouchOrOneLiftedElsewhereIsNoClick) {
     _input.QueuePress(0, _middle);
     _input.QueueCancelAll();
