@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 
 # What only the engine may use.
 pkg_check_modules(platform REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf libpng glesv2 opusfile)
+    sdl2 SDL2_image SDL2_ttf libpng glesv2 egl opusfile)
 # Only its headers, too: it is loaded for the first request.
 pkg_check_modules(curl REQUIRED libcurl)
 # Only its headers are needed to build: the libraries are loaded for the first video.

@@ -38,6 +38,12 @@ public:
         for (const auto& tween : _tweens) tween->_ended |= tween->_id == id;
     }
 
+    bool HasOneOffs() const {
+        return std::ranges::any_of(_tweens, [](const auto& tween) {
+            return !tween->_ended && tween->_owner && tween->_legs != Tween::Forever;
+        });
+    }
+
     bool IsTweening(const Object& object) const {
         return std::ranges::any_of(_tweens,
                                    [&](const auto& tween) { return !tween->_ended && tween->_owner.Get() == &object; });
@@ -186,6 +192,10 @@ void CancelTween(TweenId id) {
 
 bool IsTweening(const Object& object) {
     return App().Shared<Tweens>().IsTweening(object);
+}
+
+bool AreOneOffTweensRunning() {
+    return App().Shared<Tweens>().HasOneOffs();
 }
 
 void UpdateTweens() {

@@ -71,6 +71,9 @@ void CancelTweens(const Object& object);
 void CancelTween(TweenId id);
 bool IsTweening(const Object& object);
 
+/// Whether any tween that ends by itself is under way, as those that answer a touch are; those that go on for ever,
+/// such as breathing, do not count.
+bool AreOneOffTweensRunning();
 /// Run by `Application`.
 void UpdateTweens();
 

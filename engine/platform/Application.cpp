@@ -35,6 +35,12 @@ constexpr float LongestFrame = 0.1f;
 constexpr float FixedStepLength = 0.02f;
 /// Keeps the app asleep between frames where the display does not hold it back.
 constexpr auto ShortestFrame = std::chrono::microseconds(16'000);
+/// The pace of a resting app.
+constexpr auto RestingFrame = 2 * ShortestFrame;
+/// After a touch, whatever it set going is followed at the display's pace for this long, in seconds.
+constexpr double LivelyAfterTouch = 2;
+/// Drawing more of the screen than this in a frame is a pan or a change of scene, which keeps the display's pace.
+constexpr float MostChangeAtRest = 0.5f;
 /// Blocks of this size and more, such as large pictures and the GPU's copies of them, go back to the system as soon as
 /// they are freed; smaller ones, such as a video's frame or a thumbnail, are reused from the heap.
 /// Left to itself, the allocator raises the bound to the largest block freed so far, and keeps every block under it.
@@ -119,17 +125,26 @@ Application::~Application() {
 int Application::Run() {
     while (!_exitCode) {
         RunFrame();
-        // Until there is something to look at, start-up hurries through its frames, and before the window opens it
-        // does not pause at all.
-        if (Camera::Main() || _frameNumber > 600) {
-            std::this_thread::sleep_until(_state->frameStart + ShortestFrame);
-        } else if (_window->IsOpen() || _options.headless) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } else {
-            std::this_thread::yield();
-        }
+        WaitForNextFrame();
     }
     return *_exitCode;
+}
+
+void Application::WaitForNextFrame() {
+    // Until there is something to look at, start-up hurries through its frames, and before the window opens it does
+    // not pause at all.
+    if (Camera::Main() || _frameNumber > 600) {
+        std::this_thread::sleep_until(_state->frameStart + (IsResting() ? RestingFrame : ShortestFrame));
+    } else if (_window->IsOpen() || _options.headless) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else {
+        std::this_thread::yield();
+    }
+}
+
+bool Application::IsResting() const {
+    return _time - _lastTouched >= LivelyAfterTouch && !AreOneOffTweensRunning() &&
+           _graphics->ChangedShare() <= MostChangeAtRest;
 }
 
 void Application::RunFrame() {
@@ -141,6 +156,7 @@ void Application::RunFrame() {
     _assets->CompleteLoads();
 
     _input->BeginFrame(ScreenSize());
+    if (!_input->Touches().empty()) _lastTouched = _time;
     Canvas::FitAll();
     _pointers->Dispatch(*_input);
 

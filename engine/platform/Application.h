@@ -75,6 +75,12 @@ public:
     /// Runs frames until the window closes, a signal asks or `Quit` is called; returns the exit code.
     int Run();
     void RunFrame();
+    /// Sleeps until the next frame is due: at the display's pace while anything answers a touch, and at half of it
+    /// once the app is resting.
+    void WaitForNextFrame();
+    /// Whether nobody has touched the screen for a while and nothing moves but what goes on for ever, such as
+    /// breathing, drifting and blinking, which look the same at a slower pace.
+    bool IsResting() const;
     void Quit(int exitCode = 0);
     std::optional<int> ExitCode() const { return _exitCode; }
 
@@ -151,6 +157,7 @@ private:
     bool _drawing;
     float _deltaTime = 0;
     double _time = 0;
+    double _lastTouched = 0;
     std::uint64_t _frameNumber = 0;
     std::optional<int> _exitCode;
 

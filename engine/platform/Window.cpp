@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
@@ -80,6 +81,11 @@ void Window::Open() {
     _window = SDL_CreateWindow(_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
+    _hasLostPicture = true;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    _keepsPicture = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
     if (_headless) return;
 
     if (!_icon.empty()) SetIcon(_iconSize, _icon.data());

@@ -34,6 +34,9 @@ public:
     /// no display at once.
     void SetSize(Vec2i size);
     bool IsMinimised() const;
+    /// Whether what is drawn into the window lasts from one frame to the next, so that only what changed need be
+    /// drawn again. Some drivers keep it, others give a new buffer every frame.
+    bool KeepsPicture() const { return _keepsPicture; }
     /// Whether the window has lost what it was last shown since this was last asked, as when it was uncovered.
     bool TakeLostPicture() { return std::exchange(_hasLostPicture, false); }
     /// Takes rows of RGBA bytes, top first.
@@ -57,6 +60,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _hasLostPicture = false;
+    bool _keepsPicture = false;
     /// Kept for the window while it is not open.
     Vec2i _iconSize;
     std::vector<unsigned char> _icon;

@@ -147,12 +147,15 @@ bool Graphics::Device::TakeLostPicture() {
     return _window.TakeLostPicture();
 }
 
-void Graphics::Device::Show() {
+void Graphics::Device::Show(std::span<const PixelBox> changes) {
     SetTarget(nullptr, _view);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, _targetSize.x, _targetSize.y, 0, 0, _targetSize.x, _targetSize.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const PixelBox whole{{0, 0}, _targetSize};
+    for (const PixelBox& box : _window.KeepsPicture() ? changes : std::span(&whole, 1)) {
+        glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     _target = nullptr;
 }
 

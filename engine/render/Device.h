@@ -44,8 +44,9 @@ struct Graphics::Device {
     void SetVertices(std::span<const Vertex> vertices);
     /// Draws a run of the vertices that were last set.
     void Draw(const DrawState& state, std::size_t first, std::size_t count);
-    /// Copies the screen's picture into the window, to be presented.
-    void Show();
+    /// Copies the screen's picture into the window, to be presented: only the boxes that changed, where the window
+    /// keeps what it was given.
+    void Show(std::span<const PixelBox> changes);
     /// Whether the window has lost what it was last shown, as when it was uncovered or resized.
     bool TakeLostPicture();
 

@@ -170,7 +170,8 @@ bool Graphics::RenderFrame(bool rasterise) {
     if (changes.empty() && !isLost) return false;
     frame.Draw(*_device, nullptr, changes);
     if (_comparesWithWhole) CompareWithWhole();
-    _device->Show();
+    const PixelBox whole = frame.Screen();
+    _device->Show(isLost ? std::span(&whole, 1) : std::span(changes));
     return true;
 }
 
@@ -185,6 +186,10 @@ void Graphics::CompareWithWhole() {
     _device->SetTarget(nullptr, {});
     _device->ReadTarget(changed);
     if (whole.bytes != changed.bytes) ++_framesUnlikeWhole;
+}
+
+float Graphics::ChangedShare() const {
+    return _device->_frame.ChangedShare();
 }
 
 void Graphics::UploadTextures() {

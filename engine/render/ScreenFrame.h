@@ -51,6 +51,8 @@ public:
 
     /// The whole screen.
     PixelBox Screen() const { return {{0, 0}, _screen}; }
+    /// How much of the screen the last changes covered, from 0 to 1.
+    float ChangedShare() const { return _changedShare; }
 
 private:
     struct Step {
@@ -85,6 +87,7 @@ private:
     std::vector<PixelBox> _changes;
     Vec2i _screen{0, 0};
     Vec2i _lastScreen{0, 0};
+    float _changedShare = 0;
     bool _isRecording = false;
     bool _hasLast = false;
 };
