@@ -78,7 +78,7 @@ void Batcher::Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize) {
         if (ApplyMasks(order, item)) renderer.Draw(*this, item.inherited.world);
     }
     Cull();
-    for (const Piece& piece : _pieces) {
+    for (Piece& piece : _pieces) {
         if (!piece.isHidden) Place(piece);
     }
     Gather();
@@ -98,8 +98,8 @@ void Batcher::Cull() {
     }
 }
 
-void Batcher::Place(const Piece& piece) {
-    const std::size_t batch = BatchFor(piece.state, piece.box);
+void Batcher::Place(Piece& piece) {
+    const std::size_t batch = piece.batch = BatchFor(piece.state, piece.box);
     _batches[batch].count += piece.count;
     if (!_runs.empty() && _lastRuns[batch] == _runs.size() - 1 &&
         _runs.back().first + _runs.back().count == piece.first) {

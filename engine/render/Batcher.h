@@ -22,12 +22,14 @@ public:
     void Build(const DrawOrder& order, const Rect& view, Vec2 pixelSize);
     const std::vector<Batch>& Batches() const { return _batches; }
     const std::vector<Vertex>& Vertices() const { return _vertices; }
-    /// Calls `visit(state, box, vertices)` for the triangles of each call to `AddTriangles` that show, in the order
-    /// that they were added. The state's mask lasts until the next build.
+    /// Calls `visit(state, box, vertices, batch)` for the triangles of each call to `AddTriangles` that show, in the
+    /// order that they were added, with the index of the batch that draws them. The state's mask lasts until the next
+    /// build.
     template <class Visit>
     void ForEachShown(Visit&& visit) const {
         for (const Piece& piece : _pieces) {
-            if (!piece.isHidden) visit(piece.state, piece.box, std::span(_added).subspan(piece.first, piece.count));
+            if (piece.isHidden) continue;
+            visit(piece.state, piece.box, std::span(_added).subspan(piece.first, piece.count), piece.batch);
         }
     }
 
@@ -51,12 +53,13 @@ private:
         /// An opaque rectangle over all of its box.
         bool covers = false;
         bool isHidden = false;
+        std::size_t batch = 0;
     };
 
     /// Leaves out the pieces that later ones hide entirely.
     void Cull();
     /// Puts a piece in a batch.
-    void Place(const Piece& piece);
+    void Place(Piece& piece);
 
     static constexpr std::size_t NoRun = -1;
     /// Triangles that went into one batch together, in `_added`.

@@ -168,7 +168,7 @@ bool Graphics::RenderFrame(bool rasterise) {
     const std::vector<PixelBox>& changes = frame.FindChanges();
     const bool isLost = _device->TakeLostPicture();
     if (changes.empty() && !isLost) return false;
-    frame.Draw(*_device, nullptr, changes);
+    frame.DrawChanges(*_device);
     if (_comparesWithWhole) CompareWithWhole();
     const PixelBox whole = frame.Screen();
     _device->Show(isLost ? std::span(&whole, 1) : std::span(changes));

@@ -17,6 +17,10 @@ constexpr std::size_t MostBoxes = 6;
 constexpr int NearBoxes = 16;
 /// Past this share of the screen, all of it is drawn, once, rather than boxes that overlap it.
 constexpr double MostOfScreen = 0.6;
+/// How many frames a cut is weighed over before it may move.
+constexpr int FramesPerWeighing = 30;
+/// Copying a pixel of the backdrop costs about this share of drawing a blended one.
+constexpr double CopyCost = 0.5;
 
 /// A digest of everything that decides a draw's pixels.
 class Digest final {
@@ -94,6 +98,10 @@ bool AreNear(const PixelBox& a, const PixelBox& b) {
 
 }  // namespace
 
+ScreenFrame::ScreenFrame() = default;
+
+ScreenFrame::~ScreenFrame() = default;
+
 void ScreenFrame::Begin(Vec2i screen) {
     _screen = screen;
     _steps.clear();
@@ -110,10 +118,10 @@ void ScreenFrame::Forget() {
 }
 
 void ScreenFrame::AddClear(Color color) {
-    _steps.push_back({.box = Screen(), .clear = color});
     Digest digest;
     digest.Add(color);
-    _marks.push_back({digest.Value(), Screen()});
+    _marks.push_back({digest.Value(), Screen(), _steps.size()});
+    _steps.push_back({.box = Screen(), .clear = color});
 }
 
 PixelBox ScreenFrame::BoxOf(const Rect& world, const Rect& view) const {
@@ -142,11 +150,13 @@ std::size_t ScreenFrame::DigestOf(const DrawState& state, std::span<const Vertex
 }
 
 void ScreenFrame::AddScene(const Batcher& batcher, const Rect& view) {
-    batcher.ForEachShown([&](const DrawState& state, const Rect& box, std::span<const Vertex> vertices) {
-        const Rect shown =
-            state.isClipped ? Rect{glm::max(box.min, state.clipMin), glm::min(box.max, state.clipMax)} : box;
-        _marks.push_back({DigestOf(state, vertices, view), BoxOf(shown, view)});
-    });
+    const std::size_t firstStep = _steps.size();
+    batcher.ForEachShown(
+        [&](const DrawState& state, const Rect& box, std::span<const Vertex> vertices, std::size_t batch) {
+            const Rect shown =
+                state.isClipped ? Rect{glm::max(box.min, state.clipMin), glm::min(box.max, state.clipMax)} : box;
+            _marks.push_back({DigestOf(state, vertices, view), BoxOf(shown, view), firstStep + batch});
+        });
 
     const std::size_t offset = _vertices.size();
     _vertices.insert(_vertices.end(), batcher.Vertices().begin(), batcher.Vertices().end());
@@ -169,7 +179,7 @@ void ScreenFrame::AddCommands(const CommandBuffer& buffer, const CommandBuffer::
     const auto vertices = std::span(buffer.Vertices()).subspan(batch.first, batch.count);
     const DrawState state{.material = batch.material.get()};
     const PixelBox box = BoxOf(Around(vertices), view);
-    _marks.push_back({DigestOf(state, vertices, view), box});
+    _marks.push_back({DigestOf(state, vertices, view), box, _steps.size()});
     _steps.push_back({.state = state,
                       .material = batch.material,
                       .view = view,
@@ -182,12 +192,43 @@ void ScreenFrame::AddCommands(const CommandBuffer& buffer, const CommandBuffer::
 const std::vector<PixelBox>& ScreenFrame::FindChanges() {
     _isRecording = false;
     _changes.clear();
-    if (!_hasLast || _screen != _lastScreen) {
-        _changes.push_back(Screen());
-    } else {
-        CompareMarks();
-        JoinChanges();
+    _changedMarks.clear();
+    const bool isWhole = !_hasLast || _screen != _lastScreen;
+    if (!isWhole) {
+        Compare(_lastMarks, _marks, [this](const Mark& mark) {
+            _changedMarks.push_back(mark);
+            _changes.push_back(mark.box);
+        });
+        Join(_changes);
     }
+    if (isWhole || (_changes.size() == 1 && _changes[0] == Screen())) {
+        // All of it is drawn afresh, as at a change of scene, which leaves the backdrop nothing to save.
+        _changes.assign(1, Screen());
+        _cut = 0;
+        _backdropChanges.clear();
+        _costs.clear();
+        _framesWeighed = 0;
+    } else if (!_changes.empty()) {
+        WeighCuts();
+    }
+
+    // A cut that the steps no longer reach keeps nothing.
+    if (_cut > _steps.size()) {
+        _cut = 0;
+        _backdropChanges.clear();
+    }
+    _lastBackdropMarks.swap(_backdropMarks);
+    _backdropMarks.clear();
+    for (const Mark& mark : _marks) {
+        if (mark.step < _cut) _backdropMarks.push_back(mark);
+    }
+    // What the backdrop has yet to be given waits, if need be, for a frame that draws: a step can pass to the other
+    // side of the cut without anything on the screen changing.
+    if (_cut > 0 && !_isBackdropWhole) {
+        Compare(_lastBackdropMarks, _backdropMarks, [this](const Mark& mark) { _backdropChanges.push_back(mark.box); });
+        Join(_backdropChanges);
+    }
+
     std::int64_t area = 0;
     for (const PixelBox& box : _changes) area += box.Area();
     _changedShare = float(double(area) / double(std::max<std::int64_t>(Screen().Area(), 1)));
@@ -197,13 +238,13 @@ const std::vector<PixelBox>& ScreenFrame::FindChanges() {
     return _changes;
 }
 
-void ScreenFrame::CompareMarks() {
+template <class Changed>
+void ScreenFrame::Compare(const std::vector<Mark>& last, const std::vector<Mark>& now, Changed changed) {
     // Frames mostly draw the same lists in the same order, so the two are walked together. Where they part, the
     // nearer of the next places where they meet again is taken, and what was passed over on either side has changed.
     constexpr std::size_t FarthestLook = 64;
-    const std::vector<Mark>&last = _lastMarks, &now = _marks;
-    const auto changed = [this](const Mark& mark) {
-        if (!mark.box.IsEmpty()) _changes.push_back(mark.box);
+    const auto report = [&](const Mark& mark) {
+        if (!mark.box.IsEmpty()) changed(mark);
     };
     const auto find = [](const std::vector<Mark>& marks, std::size_t from, std::size_t digest) {
         const std::size_t end = std::min(marks.size(), from + FarthestLook);
@@ -215,32 +256,26 @@ void ScreenFrame::CompareMarks() {
 
     std::size_t i = 0, j = 0;
     while (i < last.size() && j < now.size()) {
-        if (last[i] == now[j]) {
-            ++i, ++j;
-            continue;
-        }
         if (last[i].digest == now[j].digest) {
-            // Drawn the same, but where it may touch differs, which it cannot without its vertices changing.
-            changed(last[i++]);
-            changed(now[j++]);
+            // The digest holds the vertices, and so where they lie.
+            ++i, ++j;
             continue;
         }
         const std::size_t inNow = find(now, j + 1, last[i].digest), inLast = find(last, i + 1, now[j].digest);
         if (inNow < now.size() && (inLast == last.size() || inNow - j <= inLast - i)) {
-            while (j < inNow) changed(now[j++]);
+            while (j < inNow) report(now[j++]);
         } else if (inLast < last.size()) {
-            while (i < inLast) changed(last[i++]);
+            while (i < inLast) report(last[i++]);
         } else {
-            changed(last[i++]);
-            changed(now[j++]);
+            report(last[i++]);
+            report(now[j++]);
         }
     }
-    while (i < last.size()) changed(last[i++]);
-    while (j < now.size()) changed(now[j++]);
+    while (i < last.size()) report(last[i++]);
+    while (j < now.size()) report(now[j++]);
 }
 
-void ScreenFrame::JoinChanges() {
-    std::vector<PixelBox>& boxes = _changes;
+void ScreenFrame::Join(std::vector<PixelBox>& boxes) const {
     // Boxes that touch or nearly touch become one, until none do.
     for (bool joined = true; joined;) {
         joined = false;
@@ -276,14 +311,88 @@ void ScreenFrame::JoinChanges() {
     if (double(area) > MostOfScreen * double(Screen().Area())) boxes.assign(1, Screen());
 }
 
+void ScreenFrame::WeighCuts() {
+    // With the cut at c, a change to a step before it is drawn into the backdrop, through all the steps before c,
+    // and every box that changed is copied from the backdrop and then drawn through the steps from c on. Each step
+    // is taken to cover all of its box, which overstates the pixels alike for every cut.
+    const std::size_t steps = _steps.size();
+    if (_costs.size() != steps + 1) {
+        _costs.assign(steps + 1, 0);
+        _framesWeighed = 0;
+    }
+    std::vector<double> below(steps + 1, 0);
+    for (const PixelBox& box : _changes) {
+        for (std::size_t s = 0; s < steps; ++s) below[s + 1] = below[s] + double(_steps[s].box.Within(box).Area());
+        for (std::size_t cut = 0; cut <= steps; ++cut) {
+            _costs[cut] += below[steps] - below[cut] + (cut > 0 ? CopyCost * double(box.Area()) : 0);
+        }
+    }
+    for (const Mark& mark : _changedMarks) {
+        const std::size_t step = std::min(mark.step, steps);
+        for (std::size_t s = 0; s < steps; ++s) {
+            below[s + 1] = below[s] + double(_steps[s].box.Within(mark.box).Area());
+        }
+        for (std::size_t cut = step + 1; cut <= steps; ++cut) _costs[cut] += below[cut];
+    }
+
+    if (++_framesWeighed < FramesPerWeighing) return;
+    std::size_t best = _cut;
+    for (std::size_t cut = 0; cut <= steps; ++cut) {
+        if (_costs[cut] < _costs[best]) best = cut;
+    }
+    // A new cut draws the whole backdrop once, which the frames to come must more than repay.
+    double rebuild = 0;
+    for (std::size_t s = 0; s < best; ++s) rebuild += double(_steps[s].box.Area());
+    if (best != _cut && _costs[best] + rebuild < _costs[_cut]) {
+        _cut = best;
+        _isBackdropWhole = true;
+        _backdropChanges.clear();
+    }
+    std::ranges::fill(_costs, 0);
+    _framesWeighed = 0;
+}
+
+void ScreenFrame::DrawChanges(Graphics::Device& device) {
+    if (_cut == 0 || _changes.empty()) return DrawSteps(device, nullptr, _changes, 0, _steps.size());
+
+    if (!_backdrop || _backdrop->Size() != _screen) {
+        _backdrop = std::make_unique<RenderTexture>(_screen);
+        // Copied pixel for pixel.
+        _backdrop->_filter = Texture::Filter::Point;
+        _isBackdropWhole = true;
+    }
+    const PixelBox whole = Screen();
+    DrawSteps(device, _backdrop.get(), _isBackdropWhole ? std::span(&whole, 1) : std::span(_backdropChanges), 0, _cut);
+    _isBackdropWhole = false;
+    _backdropChanges.clear();
+    DrawSteps(device, nullptr, _changes, _cut, _steps.size(), _backdrop.get());
+}
+
 void ScreenFrame::Draw(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes) {
-    if (boxes.empty()) return;
+    DrawSteps(device, target, boxes, 0, _steps.size());
+}
+
+void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
+                            std::size_t from, std::size_t to, const RenderTexture* below) {
+    if (boxes.empty() || from >= to) return;
+    // One triangle that is large enough to cover the screen, for copying what lies below.
+    const std::size_t cover = _vertices.size();
+    if (below) _vertices.insert(_vertices.end(), {{{0, 0}, {0, 0}}, {{2, 0}, {2, 0}}, {{0, 2}, {0, 2}}});
+    const Material copying("sprite", Material::Blend::Replace);
     device.SetVertices(_vertices);
+    if (below) _vertices.resize(cover);
+
     for (const PixelBox& box : boxes) {
         const bool isWhole = box == Screen();
         device.SetBounds(isWhole ? std::nullopt : std::optional(box));
+        // Each box starts afresh, since it may overlap another.
+        if (below) {
+            device.SetTarget(target, {{0, 0}, {1, 1}});
+            device.Draw({.material = &copying, .texture = below}, cover, 3);
+        }
         const Rect* view = nullptr;
-        for (Step& step : _steps) {
+        for (std::size_t i = from; i < to; ++i) {
+            Step& step = _steps[i];
             if (step.box.Within(box).IsEmpty()) continue;
             if (!view || view->min != step.view.min || view->max != step.view.max) {
                 view = &step.view;

@@ -29,8 +29,15 @@ struct PixelBox {
 ///
 /// A pixel outside every box of a change is touched by the same lists, in the same order, as in the last frame, and
 /// so comes out the same. Pictures are told apart by `Texture::Storage::Stamp`, which changes with what they hold.
+///
+/// What moves mostly moves in front of what does not, so the first steps of a frame, up to a cut, are also kept in a
+/// backdrop of their own, drawn again only where they change. A box that changed is then the backdrop's, with the
+/// steps after the cut drawn over it. The cut is put where it has saved the most over the last frames.
 class ScreenFrame final {
 public:
+    ScreenFrame();
+    ~ScreenFrame();
+
     /// Starts recording a frame for a screen of that size.
     void Begin(Vec2i screen);
     bool IsRecording() const { return _isRecording; }
@@ -46,13 +53,17 @@ public:
     /// Ends recording, and gives the few boxes that hold every pixel that may differ from the last frame: none when
     /// nothing does, and the whole screen after `Forget`, a change of size, or when little would be left out.
     const std::vector<PixelBox>& FindChanges();
-    /// Draws what was recorded within `boxes` into `target`, of the screen's size; null is the screen.
+    /// Draws those boxes on the screen, over the backdrop where there is one.
+    void DrawChanges(Graphics::Device& device);
+    /// Draws everything that was recorded within `boxes` into `target`, of the screen's size; null is the screen.
     void Draw(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes);
 
     /// The whole screen.
     PixelBox Screen() const { return {{0, 0}, _screen}; }
     /// How much of the screen the last changes covered, from 0 to 1.
     float ChangedShare() const { return _changedShare; }
+    /// How many of the first steps are kept in the backdrop.
+    std::size_t Cut() const { return _cut; }
 
 private:
     struct Step {
@@ -70,26 +81,45 @@ private:
     struct Mark {
         std::size_t digest = 0;
         PixelBox box;
-        bool operator==(const Mark&) const = default;
+        /// Of the step that draws it.
+        std::size_t step = 0;
     };
 
     PixelBox BoxOf(const Rect& world, const Rect& view) const;
     std::size_t DigestOf(const DrawState& state, std::span<const Vertex> vertices, const Rect& view) const;
-    /// Adds the boxes of the marks that the two frames do not share, in order, to `_changes`.
-    void CompareMarks();
-    /// Joins the boxes of `_changes` into a few.
-    void JoinChanges();
+    /// Calls `changed` with each mark that the two frames do not share, in order.
+    template <class Changed>
+    static void Compare(const std::vector<Mark>& last, const std::vector<Mark>& now, Changed changed);
+    /// Joins boxes into a few.
+    void Join(std::vector<PixelBox>& boxes) const;
+    /// Adds what each possible cut would have cost this frame, and now and then moves the cut to the cheapest.
+    void WeighCuts();
+    /// Draws steps from `from` up to `to` in each box, over a copy of `below` there if it is given.
+    void DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
+                   std::size_t from, std::size_t to, const RenderTexture* below = nullptr);
 
     std::vector<Step> _steps;
     std::vector<Vertex> _vertices;
     std::vector<MaskShape> _masks;
     std::vector<Mark> _marks, _lastMarks;
     std::vector<PixelBox> _changes;
+    /// The marks that this frame's changes left and made.
+    std::vector<Mark> _changedMarks;
     Vec2i _screen{0, 0};
     Vec2i _lastScreen{0, 0};
     float _changedShare = 0;
     bool _isRecording = false;
     bool _hasLast = false;
+
+    std::unique_ptr<RenderTexture> _backdrop;
+    std::size_t _cut = 0;
+    /// The marks of the steps before the cut, as the backdrop holds them.
+    std::vector<Mark> _backdropMarks, _lastBackdropMarks;
+    std::vector<PixelBox> _backdropChanges;
+    bool _isBackdropWhole = false;
+    /// What each cut would have cost, in pixels drawn, since the cut was last weighed.
+    std::vector<double> _costs;
+    int _framesWeighed = 0;
 };
 
 }  // namespace Engine
