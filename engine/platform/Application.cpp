@@ -36,11 +36,9 @@ constexpr float FixedStepLength = 0.02f;
 /// Keeps the app asleep between frames where the display does not hold it back.
 constexpr auto ShortestFrame = std::chrono::microseconds(16'000);
 /// The pace of a resting app.
-constexpr auto RestingFrame = 2 * ShortestFrame;
+constexpr auto RestingFrame = 3 * ShortestFrame;
 /// After a touch, whatever it set going is followed at the display's pace for this long, in seconds.
 constexpr double LivelyAfterTouch = 2;
-/// Drawing more of the screen than this in a frame is a pan or a change of scene, which keeps the display's pace.
-constexpr float MostChangeAtRest = 0.5f;
 /// Blocks of this size and more, such as large pictures and the GPU's copies of them, go back to the system as soon as
 /// they are freed; smaller ones, such as a video's frame or a thumbnail, are reused from the heap.
 /// Left to itself, the allocator raises the bound to the largest block freed so far, and keeps every block under it.
@@ -143,8 +141,8 @@ void Application::WaitForNextFrame() {
 }
 
 bool Application::IsResting() const {
-    return _time - _lastTouched >= LivelyAfterTouch && !AreOneOffTweensRunning() &&
-           _graphics->ChangedShare() <= MostChangeAtRest;
+    // A pan keeps the display's pace, as does a scene that it reveals.
+    return _time - _lastTouched >= LivelyAfterTouch && !AreOneOffTweensRunning() && !_graphics->HasViewMoved();
 }
 
 void Application::RunFrame() {

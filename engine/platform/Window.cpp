@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 
@@ -19,6 +21,11 @@ namespace Engine {
 namespace {
 
 constexpr int MouseFinger = -1;
+/// Without a GPU, Mesa's driver splits every draw over this many threads; by itself it takes one for every core.
+/// Measured at 1280x720, a frame drawn whole takes about 50 ms of one thread's time, and the threads beyond the second
+/// add more in handing out the work than they save in time: left alone, the title cost 1.1 cores with two threads and
+/// the same with four, while one thread could not keep up with a finger that pans the hub.
+constexpr const char* DriverThreads = "2";
 
 /// `share` runs from 0 to 1 from the top left corner.
 Vec2 ToScreen(Vec2 share, Vec2i size) {
@@ -50,7 +57,12 @@ void Window::Fail(std::string_view what) {
     throw error;
 }
 
+void Window::PickDriverThreads() {
+    setenv("LP_NUM_THREADS", DriverThreads, 0);
+}
+
 void Window::StartVideo() {
+    PickDriverThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -188,8 +188,8 @@ void Graphics::CompareWithWhole() {
     if (whole.bytes != changed.bytes) ++_framesUnlikeWhole;
 }
 
-float Graphics::ChangedShare() const {
-    return _device->_frame.ChangedShare();
+bool Graphics::HasViewMoved() const {
+    return _device->_frame.HasViewMoved();
 }
 
 void Graphics::UploadTextures() {

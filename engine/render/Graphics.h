@@ -60,8 +60,8 @@ public:
     /// one drawn. Without a camera, canvases are still drawn, over the default background. True when there is a new
     /// picture to present.
     bool RenderFrame(bool rasterise);
-    /// How much of the screen the last frame drew, from 0 to 1.
-    float ChangedShare() const;
+    /// Whether a camera's view moved in the last frame that was drawn.
+    bool HasViewMoved() const;
     /// Run by `Application` once the frame is shown: uploads about half a millisecond's worth of decoded textures.
     void UploadTextures();
 

@@ -108,6 +108,7 @@ void ScreenFrame::Begin(Vec2i screen) {
     _vertices.clear();
     _masks.clear();
     _marks.clear();
+    _views.clear();
     _isRecording = true;
 }
 
@@ -151,6 +152,7 @@ std::size_t ScreenFrame::DigestOf(const DrawState& state, std::span<const Vertex
 
 void ScreenFrame::AddScene(const Batcher& batcher, const Rect& view) {
     const std::size_t firstStep = _steps.size();
+    _views.push_back(view);
     batcher.ForEachShown(
         [&](const DrawState& state, const Rect& box, std::span<const Vertex> vertices, std::size_t batch) {
             const Rect shown =
@@ -194,6 +196,9 @@ const std::vector<PixelBox>& ScreenFrame::FindChanges() {
     _changes.clear();
     _changedMarks.clear();
     const bool isWhole = !_hasLast || _screen != _lastScreen;
+    _hasViewMoved = !std::ranges::equal(_views, _lastViews,
+                                        [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; });
+    _lastViews.swap(_views);
     if (!isWhole) {
         Compare(_lastMarks, _marks, [this](const Mark& mark) {
             _changedMarks.push_back(mark);
@@ -201,8 +206,8 @@ const std::vector<PixelBox>& ScreenFrame::FindChanges() {
         });
         Join(_changes);
     }
-    if (isWhole || (_changes.size() == 1 && _changes[0] == Screen())) {
-        // All of it is drawn afresh, as at a change of scene, which leaves the backdrop nothing to save.
+    if (isWhole || _hasViewMoved) {
+        // All of it is drawn afresh, as at a change of scene or in a pan, which leaves the backdrop nothing to save.
         _changes.assign(1, Screen());
         _cut = 0;
         _backdropChanges.clear();

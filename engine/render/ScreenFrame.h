@@ -60,8 +60,12 @@ public:
 
     /// The whole screen.
     PixelBox Screen() const { return {{0, 0}, _screen}; }
+    /// What `FindChanges` last gave.
+    const std::vector<PixelBox>& LastChanges() const { return _changes; }
     /// How much of the screen the last changes covered, from 0 to 1.
     float ChangedShare() const { return _changedShare; }
+    /// Whether a camera's view differed from the frame before, as in a pan.
+    bool HasViewMoved() const { return _hasViewMoved; }
     /// How many of the first steps are kept in the backdrop.
     std::size_t Cut() const { return _cut; }
 
@@ -103,6 +107,9 @@ private:
     std::vector<MaskShape> _masks;
     std::vector<Mark> _marks, _lastMarks;
     std::vector<PixelBox> _changes;
+    /// What each camera saw, in order.
+    std::vector<Rect> _views, _lastViews;
+    bool _hasViewMoved = false;
     /// The marks that this frame's changes left and made.
     std::vector<Mark> _changedMarks;
     Vec2i _screen{0, 0};

@@ -24,9 +24,13 @@ Figures MeasureStart();
 Figures MeasureScenes();
 Figures MeasureMemory();
 Figures MeasurePainting();
+Figures MeasureRest();
 
 /// What `MeasureMemory` runs this program again for, with `PlayFlag`: it only plays the app, and prints what it held.
 void PlayForMemory();
 inline constexpr const char* PlayFlag = "--play-for-memory";
+/// The same for `MeasureRest`, which has the app shown in a window on the real clock.
+void PlayForRest();
+inline constexpr const char* RestFlag = "--play-for-rest";
 
 }  // namespace Bench

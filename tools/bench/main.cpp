@@ -4,16 +4,15 @@
 #include <fmt/core.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Window.h"
 #include "tools/bench/Figures.h"
 
 namespace Bench {
 namespace {
 
 constexpr std::pair<const char*, Figures (*)()> Groups[] = {
-    {"start", MeasureStart},
-    {"scenes", MeasureScenes},
-    {"memory", MeasureMemory},
-    {"painting", MeasurePainting},
+    {"start", MeasureStart},       {"scenes", MeasureScenes}, {"memory", MeasureMemory},
+    {"painting", MeasurePainting}, {"rest", MeasureRest},
 };
 
 void Print(const Figures& figures) {
@@ -38,12 +37,19 @@ int main(int count, char** arguments) {
     CLI::App commandLine("Measures Tintlings.");
     commandLine.add_option("groups", chosen, "Which to measure; by default, all")->check(CLI::IsMember(known));
     const CLI::Option* onlyPlay = commandLine.add_flag(Bench::PlayFlag)->group("");
+    const CLI::Option* onlyRest = commandLine.add_flag(Bench::RestFlag)->group("");
     CLI11_PARSE(commandLine, count, arguments);
 
     Engine::Log::SetPrinting(false);
+    // The floors are drawn with the driver's settings that the app then uses.
+    Engine::Window::PickDriverThreads();
     try {
         if (*onlyPlay) {
             Bench::PlayForMemory();
+            return 0;
+        }
+        if (*onlyRest) {
+            Bench::PlayForRest();
             return 0;
         }
         Bench::Figures figures;

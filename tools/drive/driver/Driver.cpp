@@ -25,12 +25,13 @@ bool IsWayOut(const Target& target) {
 
 }  // namespace
 
-Driver::Driver(ApplicationOptions options) : _monkeyRandom(options.seed.value_or(1) + 1) {
+Driver::Driver(ApplicationOptions options, Pace pace) : _monkeyRandom(options.seed.value_or(1) + 1), _pace(pace) {
     Log::Written().Bind(*this, [this](Log::Level level, std::string_view line) {
         _log.emplace_back(line);
         if (level == Log::Level::Error) ++_errorCount;
     });
-    _app = StartApp(Headless(std::move(options)));
+    if (_pace == Pace::Virtual) options = Headless(std::move(options));
+    _app = StartApp(std::move(options));
     // So that a shot shows the last frame as it was.
     _app->GetGraphics()._recordsUndrawnFrames = true;
 }
@@ -44,10 +45,15 @@ Driver::~Driver() {
 void Driver::Frame() {
     if (_app->ExitCode()) throw DriveError("the app has ended");
     _runFrame ? _runFrame() : _app->RunFrame();
+    if (_pace == Pace::Live) _app->WaitForNextFrame();
     if (_everyFrame) _everyFrame();
 }
 
 void Driver::Wait(float seconds) {
+    if (_pace == Pace::Live) {
+        for (const double end = _app->Time() + seconds; _app->Time() < end;) Frame();
+        return;
+    }
     for (long frames = std::lround(seconds * FramesPerSecond); frames > 0; --frames) Frame();
 }
 

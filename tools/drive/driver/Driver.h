@@ -24,12 +24,20 @@ struct Target {
     Vec2 size{0, 0};
 };
 
+/// How the driven app keeps time.
+enum class Pace {
+    /// Headless on the virtual clock, every frame 1/60 s, as fast as frames can be run.
+    Virtual,
+    /// In a window, on the real clock, sleeping between frames as the app does by itself.
+    Live,
+};
+
 /// Plays the real app, headless on the virtual clock, through the same input queue as a finger.
 /// A target is an object's name, the end of its path ("Wheel/Red"), or "X,Y". Failures throw `DriveError`.
 class Driver final : public Referable {
 public:
     /// Starts the app; `options` need only the data folder, and whatever else should differ from the app's own.
-    explicit Driver(ApplicationOptions options);
+    explicit Driver(ApplicationOptions options, Pace pace = Pace::Virtual);
     ~Driver() override;
 
     /// When set, it is called in place of `Application::RunFrame`, which it must call once.
@@ -93,6 +101,7 @@ private:
     int _errorCount = 0;
     RandomSource _monkeyRandom;
     std::function<void()> _everyFrame;
+    Pace _pace;
     std::unique_ptr<Application> _app;
 };
 

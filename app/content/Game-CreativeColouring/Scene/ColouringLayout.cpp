@@ -29,8 +29,15 @@ void ColouringLayout::Arrange() const {
     const Rect& room = alongTop ? belowMenu : besideMenu;
 
     const float scale = PageScale(room);
-    _camera->_orthographicSize = CanvasHeight / 2 / scale;
-    _camera->GetObject().SetWorldPosition(-room.Centre() / scale);
+    // The screen's canvas that the room is measured on follows the camera, so rounding would move the camera a
+    // hair's breadth in every frame, and with it all that it shows, which would then be drawn again.
+    const float size = CanvasHeight / 2 / scale;
+    const Vec2 position = -room.Centre() / scale;
+    constexpr float Hair = 1e-3f;
+    if (std::abs(_camera->_orthographicSize - size) > Hair * size) _camera->_orthographicSize = size;
+    if (glm::distance(Vec2(_camera->GetObject().WorldPosition()), position) > Hair * size) {
+        _camera->GetObject().SetWorldPosition(position);
+    }
 
     PlaceMenu(alongTop, screen.Size().x / 2);
     for (const auto& wheel : _wheels) {

@@ -1,0 +1,77 @@
+#include "engine/animation/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Device.h"
+#include "tests/support/PixelTest.h"
+
+namespace Testing {
+namespace {
+
+/// Draws every frame, as on a screen, and each frame whole as well to compare with.
+class ScreenFrameTest : public PixelTest {
+protected:
+    ScreenFrameTest() {
+        _app->SetDrawing(true);
+        _app->GetGraphics()._comparesWithWhole = true;
+    }
+    ~ScreenFrameTest() override { EXPECT_EQ(_app->GetGraphics().FramesUnlikeWhole(), 0u); }
+
+    /// What the next frame draws again, in boxes of pixels.
+    std::vector<PixelBox> NextChanges() {
+        _app->RunFrame();
+        return _app->GetGraphics().GetDevice()._frame.LastChanges();
+    }
+
+    static std::int64_t AreaOf(const std::vector<PixelBox>& boxes) {
+        std::int64_t area = 0;
+        for (const PixelBox& box : boxes) area += box.Area();
+        return area;
+    }
+};
+
+TEST_F(ScreenFrameTest, DrawsNothingWhereNothingChangedAndOnlyAroundWhatDid) {
+    AddSquare(_scene->Root(), Red).GetObject()._position = {-6, 2, 0};
+    auto& mover = AddSquare(_scene->Root(), White, 1, 1);
+    RunFrames(2);
+    EXPECT_TRUE(NextChanges().empty()) << "nothing moved";
+
+    mover.GetObject()._position = {1, 0, 0};
+    const std::vector<PixelBox> moved = NextChanges();
+    ASSERT_FALSE(moved.empty());
+    // One unit is 20 pixels here: the old and new places of a unit square, and a margin.
+    EXPECT_LT(AreaOf(moved), 3 * 24 * 24);
+    EXPECT_TRUE(NextChanges().empty());
+    EXPECT_TRUE(Matches(Shown({1, 0}), White));
+
+    // A picture that changes is drawn again where it shows, though nothing moved.
+    Bitmap blue({1, 1}, Blue);
+    mover._sprite->_texture->SetPixels(blue);
+    EXPECT_FALSE(NextChanges().empty());
+    Shoot();
+    EXPECT_TRUE(Matches(At({1, 0}), Blue));
+    EXPECT_TRUE(Matches(At({-6, 2}), Red));
+}
+
+TEST_F(ScreenFrameTest, APanDrawsEverythingAndRestingWaitsForWhatATouchStarted) {
+    auto& square = AddSquare(_scene->Root(), Red);
+    RunFrames(2);
+    _camera->GetObject()._position = {0.5f, 0, 0};
+    const std::vector<PixelBox> whole{{{0, 0}, {384, 216}}};
+    EXPECT_EQ(NextChanges(), whole);
+    EXPECT_FALSE(_app->IsResting()) << "a pan keeps the display's pace";
+
+    _app->GetInput().QueuePress(0, {10, 10});
+    RunFrames(1);
+    _app->GetInput().QueueRelease(0);
+    RunFrames(60);
+    EXPECT_FALSE(_app->IsResting()) << "just touched";
+    RunFrames(120);
+    EXPECT_TRUE(_app->IsResting());
+
+    TweenMoveX(square.GetObject(), 2, 1);
+    RunFrames(1);
+    EXPECT_FALSE(_app->IsResting()) << "a tween that ends by itself";
+}
+
+}  // namespace
+}  // namespace Testing
