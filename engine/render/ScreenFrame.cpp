@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 
 #include "engine/render/Device.h"
 #include "engine/render/TextureStorage.h"
@@ -281,6 +282,13 @@ void ScreenFrame::Compare(const std::vector<Mark>& last, const std::vector<Mark>
 }
 
 void ScreenFrame::Join(std::vector<PixelBox>& boxes) const {
+    // A list that moves mostly leaves the same box as it came to, and what covers most of the screen is drawn whole.
+    std::int64_t total = 0;
+    for (const PixelBox& box : boxes) total += box.Area();
+    if (double(total) > 2 * MostOfScreen * double(Screen().Area())) return boxes.assign(1, Screen());
+    const auto byCorner = [](const PixelBox& box) { return std::tuple(box.min.x, box.min.y, box.max.x, box.max.y); };
+    std::ranges::sort(boxes, {}, byCorner);
+    boxes.erase(std::unique(boxes.begin(), boxes.end()), boxes.end());
     // Boxes that touch or nearly touch become one, until none do.
     for (bool joined = true; joined;) {
         joined = false;
