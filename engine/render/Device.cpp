@@ -106,6 +106,16 @@ void Graphics::Device::UploadPrepared() {
 
 bool Graphics::Device::AwaitPrepared(std::uint64_t since) {
     if (!IsPreparing(since)) return true;
+    // Headless, as in a test, a scene's pictures are decoded before its frames go on, so that they show the same on
+    // every run, however busy the machine is.
+    if (App().AwaitsWorkers()) {
+        for (const Preparing& preparing : _preparing) {
+            if (preparing.number >= since && IsWaitingForFile(preparing.texture) &&
+                preparing.texture->GetStorage()._job) {
+                preparing.texture->GetStorage()._job->Finish();
+            }
+        }
+    }
     // With nothing on the screen, no frame would be spoilt by the uploads that the scene's first draw makes, and what
     // it does not draw yet goes up later.
     if (!Camera::Main() && std::ranges::all_of(_preparing, [since](const Preparing& preparing) {

@@ -333,7 +333,8 @@ void ScreenFrame::WeighCuts() {
         _costs.assign(steps + 1, 0);
         _framesWeighed = 0;
     }
-    std::vector<double> below(steps + 1, 0);
+    std::vector<double>& below = _below;
+    below.assign(steps + 1, 0);
     for (const PixelBox& box : _changes) {
         for (std::size_t s = 0; s < steps; ++s) below[s + 1] = below[s] + double(_steps[s].box.Within(box).Area());
         for (std::size_t cut = 0; cut <= steps; ++cut) {

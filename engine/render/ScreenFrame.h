@@ -126,6 +126,8 @@ private:
     bool _isBackdropWhole = false;
     /// What each cut would have cost, in pixels drawn, since the cut was last weighed.
     std::vector<double> _costs;
+    /// Kept, so that a frame allocates nothing.
+    std::vector<double> _below;
     int _framesWeighed = 0;
 };
 
