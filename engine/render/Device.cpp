@@ -136,7 +136,12 @@ bool Graphics::Device::IsPreparing(std::uint64_t since) const {
 void Graphics::Device::SetTarget(const RenderTexture* target, const Rect& view) {
     RequireContext();
     if (!target) {
-        if (!_screen || _screen->Size() != _window.Size()) _screen = std::make_unique<RenderTexture>(_window.Size());
+        if (!_screen || _screen->Size() != _window.Size()) {
+            _screen = std::make_unique<RenderTexture>(_window.Size());
+            // A new screen is drawn whole before it is shown, so clearing it first would be wasted.
+            _screen->GetStorage()._fill.reset();
+            _screen->GetStorage()._isUnset = true;
+        }
         target = _screen.get();
     }
     target->GetStorage().BindAsTarget();

@@ -371,8 +371,10 @@ void ScreenFrame::DrawChanges(Graphics::Device& device) {
 
     if (!_backdrop || _backdrop->Size() != _screen) {
         _backdrop = std::make_unique<RenderTexture>(_screen);
-        // Copied pixel for pixel.
+        // Copied pixel for pixel, and drawn whole before it is copied.
         _backdrop->_filter = Texture::Filter::Point;
+        _backdrop->GetStorage()._fill.reset();
+        _backdrop->GetStorage()._isUnset = true;
         _isBackdropWhole = true;
     }
     const PixelBox whole = Screen();

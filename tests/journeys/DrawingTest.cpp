@@ -81,10 +81,15 @@ TEST_F(DrawingJourney, DrawingOnlyWhatChangedShowsWhatDrawingEverythingWould) {
     ExpectFramesMatch("back on the hub");
 }
 
-class ShotJourney : public Journey {};
+class ShotJourney : public Journey {
+protected:
+    static Engine::Graphics& Graphics() { return App().GetGraphics(); }
+};
 
 TEST_F(ShotJourney, AShotInTheMiddleOfAStrokeShowsTheLineUpToTheFinger) {
     Start();
+    // As the driver program does.
+    Graphics()._recordsUndrawnFrames = true;
     _driver->Open("colouring-red");
     _driver->AwaitScene("Game-CreativeColouring");
     _driver->AwaitState("State-Draw");

@@ -32,8 +32,6 @@ Driver::Driver(ApplicationOptions options, Pace pace) : _monkeyRandom(options.se
     });
     if (_pace == Pace::Virtual) options = Headless(std::move(options));
     _app = StartApp(std::move(options));
-    // So that a shot shows the last frame as it was.
-    _app->GetGraphics()._recordsUndrawnFrames = true;
 }
 
 Driver::~Driver() {

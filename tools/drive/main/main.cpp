@@ -10,6 +10,7 @@
 
 #include "app/content/CommandLine.h"
 #include "app/content/Content.h"
+#include "engine/render/Graphics.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "tools/drive/driver/Driver.h"
 
@@ -32,6 +33,8 @@ std::map<std::string, std::string> EnvironmentSettings() {
 
 int Play(std::istream& script, const Engine::ApplicationOptions& options) {
     TL::Drive::Driver driver(options);
+    // So that a shot shows the last frame as it was. Journeys, which seldom take one, play faster without.
+    Engine::App().GetGraphics()._recordsUndrawnFrames = true;
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;
