@@ -394,7 +394,6 @@ void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* targe
     // One triangle that is large enough to cover the screen, for copying what lies below.
     const std::size_t cover = _vertices.size();
     if (below) _vertices.insert(_vertices.end(), {{{0, 0}, {0, 0}}, {{2, 0}, {2, 0}}, {{0, 2}, {0, 2}}});
-    const Material copying("sprite", Material::Blend::Replace);
     device.SetVertices(_vertices);
     if (below) _vertices.resize(cover);
 
@@ -404,7 +403,7 @@ void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* targe
         // Each box starts afresh, since it may overlap another.
         if (below) {
             device.SetTarget(target, {{0, 0}, {1, 1}});
-            device.Draw({.material = &copying, .texture = below}, cover, 3);
+            device.Draw({.material = &_copying, .texture = below}, cover, 3);
         }
         const Rect* view = nullptr;
         for (std::size_t i = from; i < to; ++i) {

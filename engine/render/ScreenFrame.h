@@ -119,6 +119,8 @@ private:
     bool _hasLast = false;
 
     std::unique_ptr<RenderTexture> _backdrop;
+    /// Copies the backdrop into a box of the screen.
+    const Material _copying{"sprite", Material::Blend::Replace};
     std::size_t _cut = 0;
     /// The marks of the steps before the cut, as the backdrop holds them.
     std::vector<Mark> _backdropMarks, _lastBackdropMarks;
