@@ -164,7 +164,6 @@ bool Graphics::RenderFrame(bool rasterise) {
         return false;
     }
 
-    if (_drawsWhole) frame.Forget();
     const std::vector<PixelBox>& changes = frame.FindChanges();
     const bool isLost = _device->TakeLostPicture();
     if (changes.empty() && !isLost) return false;

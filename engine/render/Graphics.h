@@ -27,8 +27,6 @@ public:
     /// Raised for each running camera in every frame, before it draws, even when drawing is skipped.
     Event<Camera&> _beginCameraRendering;
 
-    /// Draws every frame whole, rather than only where it differs from the last.
-    bool _drawsWhole = false;
     /// For tests: draws each frame whole as well, into another picture, and counts the frames in which the two differ.
     bool _comparesWithWhole = false;
     std::uint64_t FramesUnlikeWhole() const { return _framesUnlikeWhole; }

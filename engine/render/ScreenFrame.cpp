@@ -115,7 +115,6 @@ void ScreenFrame::Begin(Vec2i screen) {
 
 void ScreenFrame::Forget() {
     _hasLast = false;
-    _changedShare = 0;
     _isRecording = false;
 }
 
@@ -235,9 +234,6 @@ const std::vector<PixelBox>& ScreenFrame::FindChanges() {
         Join(_backdropChanges);
     }
 
-    std::int64_t area = 0;
-    for (const PixelBox& box : _changes) area += box.Area();
-    _changedShare = float(double(area) / double(std::max<std::int64_t>(Screen().Area(), 1)));
     std::swap(_marks, _lastMarks);
     _lastScreen = _screen;
     _hasLast = true;

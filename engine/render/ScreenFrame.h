@@ -62,12 +62,8 @@ public:
     PixelBox Screen() const { return {{0, 0}, _screen}; }
     /// What `FindChanges` last gave.
     const std::vector<PixelBox>& LastChanges() const { return _changes; }
-    /// How much of the screen the last changes covered, from 0 to 1.
-    float ChangedShare() const { return _changedShare; }
     /// Whether a camera's view differed from the frame before, as in a pan.
     bool HasViewMoved() const { return _hasViewMoved; }
-    /// How many of the first steps are kept in the backdrop.
-    std::size_t Cut() const { return _cut; }
 
 private:
     struct Step {
@@ -114,7 +110,6 @@ private:
     std::vector<Mark> _changedMarks;
     Vec2i _screen{0, 0};
     Vec2i _lastScreen{0, 0};
-    float _changedShare = 0;
     bool _isRecording = false;
     bool _hasLast = false;
 
