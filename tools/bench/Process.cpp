@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 
 namespace Bench {
 
@@ -39,7 +41,7 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> sett
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
     const int error =
-        posix_spawn(&_id, _program.c_str(), &actions, nullptr, PointersTo(command).data(), PointersTo(settings).data());
+        posix_spawnp(&_id, _program.c_str(), &actions, nullptr, PointersTo(command).data(), PointersTo(settings).data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (error != 0) {
@@ -50,9 +52,22 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> sett
 }
 
 Process::~Process() {
-    kill(_id, SIGKILL);
-    waitpid(_id, nullptr, 0);
+    if (_id != 0) {
+        kill(_id, SIGKILL);
+        waitpid(_id, nullptr, 0);
+    }
     std::fclose(_output);
+}
+
+void Process::AwaitEnd(double seconds) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+         std::chrono::steady_clock::now() < end;) {
+        if (waitpid(_id, nullptr, WNOHANG) == _id) {
+            _id = 0;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 std::string Process::AwaitLine(const std::string& word) {

@@ -22,6 +22,9 @@ public:
     /// it ends first.
     std::string AwaitLine(const std::string& word);
 
+    /// Gives the program as long as `seconds` to end by itself, so that whatever it started is ended by it.
+    void AwaitEnd(double seconds);
+
     /// The file of that name in this program's folder.
     static std::string Beside(const std::string& name);
 

@@ -145,6 +145,7 @@ Figures MeasureRest() {
         words >> name >> percent;
         looks[name] = percent;
     }
+    player.AwaitEnd(10);
 
     const auto worst = std::ranges::max_element(
         looks, {}, [](const auto& look) { return look.first == "hub-drag" ? 0 : look.second; });
