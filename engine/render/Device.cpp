@@ -212,8 +212,9 @@ void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size
     const Material& material = state.material ? *state.material : state.texture ? _pictureMaterial : _flatMaterial;
     const Shader& shader = ShaderFor(material._shader, state.mask != nullptr);
     if (!shader.IsValid()) return;
-    shader.Use(_view, state.mipmap);
-    shader.SetMaterial(material, state.texture, _white);
+    shader.Use(_view);
+    // A picture without a material is shown at the one mipmap that the batcher chose for the draw.
+    shader.SetMaterial(material, state.texture, _white, state.material ? std::nullopt : std::optional(state.mipmap));
     if (state.mask) shader.SetMask(*state.mask, state.outsideMask, Vec2(_targetSize) / _view.Size(), _white);
     // Without blending, a renderer with no GPU also skips whatever the draw hides.
     SetBlend(HidesWhatIsBehind(state) ? Material::Blend::Replace : material._blend);

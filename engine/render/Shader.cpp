@@ -45,9 +45,9 @@ void AttachStage(GLuint program, GLenum kind, const std::string& source) {
     Check(stage, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
 }
 
-void BindTexture(std::size_t unit, const Texture& texture) {
+void BindTexture(std::size_t unit, const Texture& texture, std::optional<int> mipmap = std::nullopt) {
     glActiveTexture(GL_TEXTURE0 + GLenum(unit));
-    texture.GetStorage().Bind();
+    texture.GetStorage().Bind(mipmap);
 }
 
 template <class T>
@@ -81,7 +81,6 @@ Shader::~Shader() {
 void Shader::FindUniforms() {
     const auto locate = [this](const std::string& name) { return glGetUniformLocation(_program, name.c_str()); };
     _view = locate("u_view");
-    _mipmap = locate("u_mipmap");
     _worldToMask = locate("u_worldToMask");
     _maskMiddle = locate("u_maskMiddle");
     _maskRates = locate("u_maskRates");
@@ -110,20 +109,21 @@ void Shader::FindUniforms() {
     glUniform1i(locate("u_mask"), GLint(_samplers.size()));
 }
 
-void Shader::Use(const Rect& view, int mipmap) const {
+void Shader::Use(const Rect& view) const {
     glUseProgram(_program);
     const Vec2 centre = view.Centre(), scale = 2.f / view.Size();
     glUniform4f(_view, centre.x, centre.y, scale.x, scale.y);
-    glUniform1f(_mipmap, float(mipmap));
 }
 
-void Shader::SetMaterial(const Material& material, const Texture* mainTexture, const Texture& white) const {
+void Shader::SetMaterial(const Material& material, const Texture* mainTexture, const Texture& white,
+                         std::optional<int> mainMipmap) const {
     // Materials share the program, so what one leaves unset must not keep another's value.
     const Material::TextureSlot unset;
     for (std::size_t unit = 0; const Sampler& sampler : _samplers) {
         const auto& slot = ValueOr(material.Textures(), sampler.name, unset);
-        const Texture* texture = mainTexture && sampler.name == "_MainTex" ? mainTexture : slot.texture.get();
-        BindTexture(unit++, texture ? *texture : white);
+        const bool isMain = mainTexture && sampler.name == "_MainTex";
+        const Texture* texture = isMain ? mainTexture : slot.texture.get();
+        BindTexture(unit++, texture ? *texture : white, isMain ? mainMipmap : std::nullopt);
         glUniform4f(sampler.scaleAndOffset, slot.scale.x, slot.scale.y, slot.offset.x, slot.offset.y);
     }
     for (const Uniform& uniform : _floats) glUniform1f(uniform.location, ValueOr(material.Floats(), uniform.name, 0.f));

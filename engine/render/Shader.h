@@ -19,9 +19,11 @@ public:
 
     bool IsValid() const { return _program != 0; }
     /// Makes it current for a target that shows `view`; the setters below need that.
-    void Use(const Rect& view, int mipmap) const;
+    void Use(const Rect& view) const;
     /// `mainTexture`, if any, stands in for the material's, and `white` for every texture that is not set.
-    void SetMaterial(const Material& material, const Texture* mainTexture, const Texture& white) const;
+    /// The main texture is sampled at `mainMipmap` alone, if it is given.
+    void SetMaterial(const Material& material, const Texture* mainTexture, const Texture& white,
+                     std::optional<int> mainMipmap = std::nullopt) const;
     void SetMask(const MaskShape& mask, bool outside, Vec2 pixelsPerUnit, const Texture& white) const;
 
 private:
@@ -41,7 +43,7 @@ private:
     std::vector<Sampler> _samplers;
     std::vector<Uniform> _floats;
     std::vector<Uniform> _colors;
-    GLint _view = -1, _mipmap = -1, _worldToMask = -1, _maskMiddle = -1, _maskRates = -1, _maskShape = -1,
+    GLint _view = -1, _worldToMask = -1, _maskMiddle = -1, _maskRates = -1, _maskShape = -1,
           _maskOrigin = -1;
 };
 

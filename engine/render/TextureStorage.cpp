@@ -30,14 +30,14 @@ Texture::Storage::~Storage() {
     glDeleteTextures(1, &_name);
 }
 
-void Texture::Storage::Bind() {
+void Texture::Storage::Bind(std::optional<int> mipmap) {
     if (!IsOnGpu()) {
         _context = Graphics::Device::Current().RequireContext();
         glGenTextures(1, &_name);
     }
     glBindTexture(GL_TEXTURE_2D, _name);
     UploadWaiting();
-    ApplySampling();
+    ApplySampling(mipmap);
 }
 
 bool Texture::Storage::UploadPart(std::chrono::steady_clock::time_point deadline) {
@@ -52,7 +52,7 @@ bool Texture::Storage::UploadPart(std::chrono::steady_clock::time_point deadline
     while (UploadRows()) {
         if (std::chrono::steady_clock::now() >= deadline) break;
     }
-    ApplySampling();
+    ApplySampling(std::nullopt);
     return !IsWaitingForFile();
 }
 
@@ -174,12 +174,16 @@ void Texture::Storage::Upload(std::span<const Texels> levels) {
     _isOpaque = levels[0].isOpaque;
 }
 
-void Texture::Storage::ApplySampling() {
-    const std::pair wanted(_owner._filter, _owner._wrap);
+void Texture::Storage::ApplySampling(std::optional<int> mipmap) {
+    const std::tuple wanted(_owner._filter, _owner._wrap, mipmap);
     if (std::exchange(_sampling, wanted) == wanted) return;
-    // Blending two mipmaps would double the cost of every pixel where there is no GPU.
+    // Blending two mipmaps would double the cost of every pixel where there is no GPU. The largest alone needs no
+    // mipmap filter at all, and a mipmap fixed for the whole draw spares each pixel the choosing.
     const bool smooth = _owner._filter == Filter::Smooth;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
+    const GLint shrunk = mipmap == 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? shrunk : GL_NEAREST);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, mipmap ? float(*mipmap) : -1000.f);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, mipmap ? float(*mipmap) : 1000.f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, _owner._wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -14,8 +14,9 @@ struct Texture::Storage {
     explicit Storage(const Texture& owner);
     ~Storage();
 
-    /// Binds it to the active texture unit, uploading whatever is waiting.
-    void Bind();
+    /// Binds it to the active texture unit, uploading whatever is waiting. Sampled at `mipmap` alone, if it is given,
+    /// and otherwise at whichever each pixel needs. One mipmap for a whole draw costs a renderer with no GPU far less.
+    void Bind(std::optional<int> mipmap = std::nullopt);
     /// Binds it, and uploads as much of its decoded file as goes up before `deadline`, a few rows at a time; the rest
     /// follows in later calls, or all at once when it is drawn with. True once all of it is up.
     bool UploadPart(std::chrono::steady_clock::time_point deadline);
@@ -61,7 +62,7 @@ private:
     void BeginGoingUp();
     /// Uploads the next rows of `_goingUp`; false when there were none.
     bool UploadRows();
-    void ApplySampling();
+    void ApplySampling(std::optional<int> mipmap);
 
     const Texture& _owner;
     std::uint64_t _stamp;
@@ -71,7 +72,7 @@ private:
     GLuint _framebuffer = 0;
     Vec2i _uploadedSize{0, 0};
     bool _isOpaque = false;
-    std::optional<std::pair<Filter, Wrap>> _sampling;
+    std::optional<std::tuple<Filter, Wrap, std::optional<int>>> _sampling;
     /// A decoded file's mipmaps, while they go up in parts, and how far they have gone.
     std::vector<Texels> _goingUp;
     std::size_t _levelGoingUp = 0;
