@@ -158,6 +158,15 @@ void Graphics::Device::Clear(Color color) {
     if (_target) _target->GetStorage().MarkChanged();
 }
 
+void Graphics::Device::Copy(const RenderTexture& source, const PixelBox& box) {
+    source.GetStorage().BindForReading();
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _target->GetStorage().BindAsTarget();
+    _target->GetStorage().MarkChanged();
+}
+
 bool Graphics::Device::TakeLostPicture() {
     return _window.TakeLostPicture();
 }

@@ -39,6 +39,8 @@ struct Graphics::Device {
     /// Keeps the operations below within a box of the target, or lets them have all of it again.
     void SetBounds(std::optional<PixelBox> bounds) { _bounds = bounds; }
     void Clear(Color color);
+    /// Copies a box of `source`, which has the target's size, into the target pixel for pixel.
+    void Copy(const RenderTexture& source, const PixelBox& box);
     void ReadTarget(Texels& texels) const;
     /// Streams vertices to OpenGL without waiting for the draws that still read the earlier ones.
     void SetVertices(std::span<const Vertex> vertices);

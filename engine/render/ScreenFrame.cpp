@@ -322,43 +322,66 @@ void ScreenFrame::Join(std::vector<PixelBox>& boxes) const {
 
 void ScreenFrame::WeighCuts() {
     // With the cut at c, a change to a step before it is drawn into the backdrop, through all the steps before c,
-    // and every box that changed is copied from the backdrop and then drawn through the steps from c on. Each step
-    // is taken to cover all of its box, which overstates the pixels alike for every cut.
+    // and every box that changed is copied from the backdrop and then drawn through the steps from c on. A step is
+    // taken to cover the boxes of what it draws, which a batch of things far apart covers much less than its own.
+    //
+    // Batches join and part as what they hold moves, so the number of steps changes from frame to frame, mostly by a
+    // few. A cut is weighed by its place all the same, and one past a frame's last step costs what the last does.
     const std::size_t steps = _steps.size();
-    if (_costs.size() != steps + 1) {
-        _costs.assign(steps + 1, 0);
-        _framesWeighed = 0;
-    }
+    std::vector<double>& frame = _frameCosts;
+    frame.assign(steps + 1, 0);
     std::vector<double>& below = _below;
-    below.assign(steps + 1, 0);
+    // The pixels of `box` that the steps before each cut draw.
+    const auto sumBelow = [&](const PixelBox& box) {
+        below.assign(steps + 1, 0);
+        for (const Mark& mark : _marks) {
+            if (mark.step < steps) below[mark.step + 1] += double(mark.box.Within(box).Area());
+        }
+        for (std::size_t s = 0; s < steps; ++s) below[s + 1] += below[s];
+    };
     for (const PixelBox& box : _changes) {
-        for (std::size_t s = 0; s < steps; ++s) below[s + 1] = below[s] + double(_steps[s].box.Within(box).Area());
+        sumBelow(box);
         for (std::size_t cut = 0; cut <= steps; ++cut) {
-            _costs[cut] += below[steps] - below[cut] + (cut > 0 ? CopyCost * double(box.Area()) : 0);
+            frame[cut] += below[steps] - below[cut] + (cut > 0 ? CopyCost * double(box.Area()) : 0);
         }
     }
-    for (const Mark& mark : _changedMarks) {
-        const std::size_t step = std::min(mark.step, steps);
-        for (std::size_t s = 0; s < steps; ++s) {
-            below[s + 1] = below[s] + double(_steps[s].box.Within(mark.box).Area());
+    // The backdrop is drawn again in the joined boxes of the changes before the cut, which grow as the cut rises.
+    std::vector<Mark>& lower = _lowerMarks;
+    lower.assign(_changedMarks.begin(), _changedMarks.end());
+    std::ranges::sort(lower, {}, &Mark::step);
+    std::vector<PixelBox>& boxes = _lowerBoxes;
+    boxes.clear();
+    for (std::size_t next = 0, cut = 1; next < lower.size() && cut <= steps;) {
+        // The cuts from just above this step to just above the next one changed share one set of boxes.
+        const std::size_t step = lower[next].step;
+        for (; next < lower.size() && lower[next].step == step; ++next) boxes.push_back(lower[next].box);
+        Join(boxes);
+        cut = step + 1;
+        const std::size_t end = next < lower.size() ? std::min(lower[next].step + 1, steps + 1) : steps + 1;
+        for (const PixelBox& box : boxes) {
+            sumBelow(box);
+            for (std::size_t c = cut; c < end; ++c) frame[c] += below[c];
         }
-        for (std::size_t cut = step + 1; cut <= steps; ++cut) _costs[cut] += below[cut];
+        cut = end;
     }
+    // Cuts that earlier frames did not reach have cost what their last step did.
+    if (_costs.size() < steps + 1) _costs.resize(steps + 1, _costs.empty() ? 0 : _costs.back());
+    for (std::size_t cut = 0; cut < _costs.size(); ++cut) _costs[cut] += frame[std::min(cut, steps)];
 
     if (++_framesWeighed < FramesPerWeighing) return;
-    std::size_t best = _cut;
+    std::size_t best = std::min(_cut, steps);
     for (std::size_t cut = 0; cut <= steps; ++cut) {
         if (_costs[cut] < _costs[best]) best = cut;
     }
     // A new cut draws the whole backdrop once, which the frames to come must more than repay.
     double rebuild = 0;
     for (std::size_t s = 0; s < best; ++s) rebuild += double(_steps[s].box.Area());
-    if (best != _cut && _costs[best] + rebuild < _costs[_cut]) {
+    if (best != _cut && _costs[best] + rebuild < _costs[std::min(_cut, _costs.size() - 1)]) {
         _cut = best;
         _isBackdropWhole = true;
         _backdropChanges.clear();
     }
-    std::ranges::fill(_costs, 0);
+    _costs.clear();
     _framesWeighed = 0;
 }
 
@@ -367,8 +390,7 @@ void ScreenFrame::DrawChanges(Graphics::Device& device) {
 
     if (!_backdrop || _backdrop->Size() != _screen) {
         _backdrop = std::make_unique<RenderTexture>(_screen);
-        // Copied pixel for pixel, and drawn whole before it is copied.
-        _backdrop->_filter = Texture::Filter::Point;
+        // Drawn whole before it is copied, so it need not be cleared.
         _backdrop->GetStorage()._fill.reset();
         _backdrop->GetStorage()._isUnset = true;
         _isBackdropWhole = true;
@@ -387,21 +409,18 @@ void ScreenFrame::Draw(Graphics::Device& device, const RenderTexture* target, st
 void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
                             std::size_t from, std::size_t to, const RenderTexture* below) {
     if (boxes.empty() || from >= to) return;
-    // One triangle that is large enough to cover the screen, for copying what lies below.
-    const std::size_t cover = _vertices.size();
-    if (below) _vertices.insert(_vertices.end(), {{{0, 0}, {0, 0}}, {{2, 0}, {2, 0}}, {{0, 2}, {0, 2}}});
     device.SetVertices(_vertices);
-    if (below) _vertices.resize(cover);
 
     for (const PixelBox& box : boxes) {
         const bool isWhole = box == Screen();
         device.SetBounds(isWhole ? std::nullopt : std::optional(box));
         // Each box starts afresh, since it may overlap another.
-        if (below) {
-            device.SetTarget(target, {{0, 0}, {1, 1}});
-            device.Draw({.material = &_copying, .texture = below}, cover, 3);
-        }
         const Rect* view = nullptr;
+        if (below) {
+            view = &_steps[from].view;
+            device.SetTarget(target, *view);
+            device.Copy(*below, box);
+        }
         for (std::size_t i = from; i < to; ++i) {
             Step& step = _steps[i];
             if (step.box.Within(box).IsEmpty()) continue;

@@ -114,8 +114,6 @@ private:
     bool _hasLast = false;
 
     std::unique_ptr<RenderTexture> _backdrop;
-    /// Copies the backdrop into a box of the screen.
-    const Material _copying{"sprite", Material::Blend::Replace};
     std::size_t _cut = 0;
     /// The marks of the steps before the cut, as the backdrop holds them.
     std::vector<Mark> _backdropMarks, _lastBackdropMarks;
@@ -124,7 +122,9 @@ private:
     /// What each cut would have cost, in pixels drawn, since the cut was last weighed.
     std::vector<double> _costs;
     /// Kept, so that a frame allocates nothing.
-    std::vector<double> _below;
+    std::vector<double> _below, _frameCosts;
+    std::vector<Mark> _lowerMarks;
+    std::vector<PixelBox> _lowerBoxes;
     int _framesWeighed = 0;
 };
 

@@ -27,11 +27,16 @@ const std::string Done = "rested";
 /// In seconds: how long a look at a screen lasts, and how long the screen is given to come to rest first.
 constexpr float LongLook = 10, ShortLook = 5, MostSettling = 20, Settled = 2;
 
-double ProcessSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+double Seconds(const timeval& time) {
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
+
+/// The CPU time of all the process's threads, and of this one.
+std::pair<double, double> ProcessSeconds() {
+    rusage all{}, main{};
+    getrusage(RUSAGE_SELF, &all);
+    getrusage(RUSAGE_THREAD, &main);
+    return {Seconds(all.ru_utime) + Seconds(all.ru_stime), Seconds(main.ru_utime) + Seconds(main.ru_stime)};
 }
 
 /// Plays the app in a window on the real clock, and prints what each look at it cost the whole process, in percent of
@@ -50,10 +55,10 @@ public:
     }
 
     void Look(const std::string& name, float seconds, const std::function<void()>& play) {
-        const double busy = ProcessSeconds();
-        const double taken = SecondsFor(play);
-        fmt::print("{}{} {:.3f}\n", Answer, name,
-                   100 * (ProcessSeconds() - busy) / std::max(taken, double(seconds) / 2));
+        const auto [busy, mainBusy] = ProcessSeconds();
+        const double taken = std::max(SecondsFor(play), double(seconds) / 2);
+        const auto [after, mainAfter] = ProcessSeconds();
+        fmt::print("{}{} {:.3f} {:.3f}\n", Answer, name, 100 * (after - busy) / taken, 100 * (mainAfter - mainBusy) / taken);
         std::fflush(stdout);
     }
 
@@ -137,20 +142,22 @@ Figures MeasureRest() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) command.insert(command.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"});
     Process player(command);
-    std::map<std::string, double> looks;
+    std::map<std::string, double> looks, onMain;
     for (std::string line; (line = player.AwaitLine("rest")) != "ed\n";) {
         std::istringstream words(line);
         std::string name;
-        double percent = 0;
-        words >> name >> percent;
+        double percent = 0, mainPercent = 0;
+        words >> name >> percent >> mainPercent;
         looks[name] = percent;
+        onMain[name] = mainPercent;
     }
     player.AwaitEnd(10);
 
     const auto worst = std::ranges::max_element(
         looks, {}, [](const auto& look) { return look.first == "hub-drag" ? 0 : look.second; });
-    fmt::print("{:<24} {:>8}\n", "left alone", "cpu_%");
-    for (const auto& [name, percent] : looks) fmt::print("{:<24} {:>8.1f}\n", name, percent);
+    // The main thread runs the app; the rest are mostly a renderer's, where there is no GPU.
+    fmt::print("{:<24} {:>8} {:>8}\n", "left alone", "cpu_%", "main_%");
+    for (const auto& [name, percent] : looks) fmt::print("{:<24} {:>8.1f} {:>8.1f}\n", name, percent, onMain[name]);
     fmt::print("\n");
     return {{"idle_cpu_title", looks.at("title"), "percent of one core, the title left alone", {}, 40},
             {"idle_cpu_hub", looks.at("hub"), "the same on Pathway-Red, no finger down", {}, 40},
