@@ -40,7 +40,7 @@ public:
 
     bool HasOneOffs() const {
         return std::ranges::any_of(_tweens, [](const auto& tween) {
-            return !tween->_ended && tween->_owner && tween->_legs != Tween::Forever;
+            return !tween->_ended && tween->_owner && tween->_legs != Tween::Forever && !tween->_isAmbient;
         });
     }
 
@@ -123,6 +123,11 @@ Tween& Tween::Loop(int count) {
 Tween& Tween::PingPong(int count) {
     _legs = count < 0 ? Forever : 2 * count;
     _pingPong = true;
+    return *this;
+}
+
+Tween& Tween::SetAmbient() {
+    _isAmbient = true;
     return *this;
 }
 

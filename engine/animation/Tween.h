@@ -33,6 +33,9 @@ public:
     Tween& PingPong(int count = Forever);
     /// Not called for a tween that is cancelled.
     Tween& OnComplete(Callback<> callback);
+    /// Marks a tween that scenery starts by itself while it waits for a touch, as a machine that shows its items one
+    /// by one does. Like one that goes on for ever, it lets the app rest.
+    Tween& SetAmbient();
     TweenId Id() const { return _id; }
 
 private:
@@ -51,6 +54,7 @@ private:
     int _legs = 1;
     bool _pingPong = false;
     bool _ended = false;
+    bool _isAmbient = false;
 };
 
 /// These move `_position`, which in the UI is the anchored position.
@@ -72,7 +76,7 @@ void CancelTween(TweenId id);
 bool IsTweening(const Object& object);
 
 /// Whether any tween that ends by itself is under way, as those that answer a touch are; those that go on for ever,
-/// such as breathing, do not count.
+/// such as breathing, and those set ambient do not count.
 bool AreOneOffTweensRunning();
 /// Run by `Application`.
 void UpdateTweens();

@@ -43,7 +43,13 @@ std::pair<double, double> ProcessSeconds() {
 /// one core.
 class Looks final {
 public:
-    explicit Looks(Driver& driver) : _driver(driver) {}
+    explicit Looks(Driver& driver) : _driver(driver) {
+        _driver._runFrame = [this] {
+            App().RunFrame();
+            ++_frames;
+            if (App().IsResting()) ++_restingFrames;
+        };
+    }
 
     /// Waits for the screen to come to rest, or for as long as it is given, and then looks at it.
     void LookAtRest(const std::string& name, float seconds) {
@@ -55,15 +61,18 @@ public:
     }
 
     void Look(const std::string& name, float seconds, const std::function<void()>& play) {
+        _frames = _restingFrames = 0;
         const auto [busy, mainBusy] = ProcessSeconds();
         const double taken = std::max(SecondsFor(play), double(seconds) / 2);
         const auto [after, mainAfter] = ProcessSeconds();
-        fmt::print("{}{} {:.3f} {:.3f}\n", Answer, name, 100 * (after - busy) / taken, 100 * (mainAfter - mainBusy) / taken);
+        fmt::print("{}{} {:.3f} {:.3f} {:.1f} {:.0f}\n", Answer, name, 100 * (after - busy) / taken,
+                   100 * (mainAfter - mainBusy) / taken, _frames / taken, 100.0 * _restingFrames / std::max(_frames, 1));
         std::fflush(stdout);
     }
 
 private:
     Driver& _driver;
+    int _frames = 0, _restingFrames = 0;
 };
 
 void Press(Driver& driver, const std::string& button) {
@@ -111,10 +120,16 @@ void PlayForRest() {
         driver.Up(0);
     });
 
-    for (const char* record : {"colouring-red", "hues-red", "mixing-green", "sorting-red", "dressing-red"}) {
+    // Each game is looked at once it waits for the child, after its introduction.
+    const std::pair<const char*, const char*> games[] = {{"colouring-red", "State-Draw"},
+                                                         {"hues-red", "State-Interaction"},
+                                                         {"mixing-green", "State-PickItem"},
+                                                         {"sorting-red", "State-GameInteraction"},
+                                                         {"dressing-red", "State-Interaction"}};
+    for (const auto& [record, waiting] : games) {
         GoToHub(driver);
         driver.Open(record);
-        driver.Await(record, [&] { return !driver.IsLoading(); });
+        driver.Await(record, [&] { return !driver.IsLoading() && driver.InState(waiting); }, 60);
         looks.LookAtRest(record, ShortLook);
     }
 
@@ -142,22 +157,24 @@ Figures MeasureRest() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) command.insert(command.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"});
     Process player(command);
-    std::map<std::string, double> looks, onMain;
+    std::map<std::string, double> looks;
+    std::map<std::string, std::string> details;
     for (std::string line; (line = player.AwaitLine("rest")) != "ed\n";) {
         std::istringstream words(line);
         std::string name;
-        double percent = 0, mainPercent = 0;
-        words >> name >> percent >> mainPercent;
+        double percent = 0, mainPercent = 0, frames = 0, resting = 0;
+        words >> name >> percent >> mainPercent >> frames >> resting;
         looks[name] = percent;
-        onMain[name] = mainPercent;
+        details[name] = fmt::format("{:>8.1f} {:>8.1f} {:>10.0f}", mainPercent, frames, resting);
     }
     player.AwaitEnd(10);
 
     const auto worst = std::ranges::max_element(
         looks, {}, [](const auto& look) { return look.first == "hub-drag" ? 0 : look.second; });
-    // The main thread runs the app; the rest are mostly a renderer's, where there is no GPU.
-    fmt::print("{:<24} {:>8} {:>8}\n", "left alone", "cpu_%", "main_%");
-    for (const auto& [name, percent] : looks) fmt::print("{:<24} {:>8.1f} {:>8.1f}\n", name, percent, onMain[name]);
+    // The main thread runs the app; the rest are mostly a renderer's, where there is no GPU. Frames of rest are those
+    // at the slower pace.
+    fmt::print("{:<24} {:>8} {:>8} {:>8} {:>10}\n", "left alone", "cpu_%", "main_%", "frames/s", "resting_%");
+    for (const auto& [name, percent] : looks) fmt::print("{:<24} {:>8.1f} {}\n", name, percent, details[name]);
     fmt::print("\n");
     return {{"idle_cpu_title", looks.at("title"), "percent of one core, the title left alone", {}, 40},
             {"idle_cpu_hub", looks.at("hub"), "the same on Pathway-Red, no finger down", {}, 40},

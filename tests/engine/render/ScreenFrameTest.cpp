@@ -71,6 +71,12 @@ TEST_F(ScreenFrameTest, APanDrawsEverythingAndRestingWaitsForWhatATouchStarted) 
     TweenMoveX(square.GetObject(), 2, 1);
     RunFrames(1);
     EXPECT_FALSE(_app->IsResting()) << "a tween that ends by itself";
+    RunFrames(70);
+    EXPECT_TRUE(_app->IsResting());
+
+    TweenMoveX(square.GetObject(), 0, 1).SetAmbient();
+    RunFrames(1);
+    EXPECT_TRUE(_app->IsResting()) << "scenery that moves by itself while it waits";
 }
 
 }  // namespace

@@ -23,13 +23,18 @@ Object& RandomMachine_Controller::Advance() {
 }
 
 void RandomMachine_Controller::IdleStep() {
+    // While the machine waits for its lever, it shows its items one by one for as long as it takes.
     const auto growNext = [this] {
         TweenScale(Advance(), 1, NORMAL_POP_UP_TIMING)
             .SetEase(Ease::OutBack)
+            .SetAmbient()
             .OnComplete({*this, &RandomMachine_Controller::IdleStep});
     };
     _audioBus->DispatchPlay(_sfxItemPop);
-    TweenScale(Showing(), 0, NORMAL_SHRINK_ANIMATION_TIMING).SetDelay(NORMAL_PAUSE_TIME).OnComplete({*this, growNext});
+    TweenScale(Showing(), 0, NORMAL_SHRINK_ANIMATION_TIMING)
+        .SetDelay(NORMAL_PAUSE_TIME)
+        .SetAmbient()
+        .OnComplete({*this, growNext});
 }
 
 void RandomMachine_Controller::PickRandomAnimal() {
