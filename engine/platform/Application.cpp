@@ -35,8 +35,9 @@ constexpr float LongestFrame = 0.1f;
 constexpr float FixedStepLength = 0.02f;
 /// Keeps the app asleep between frames where the display does not hold it back.
 constexpr auto ShortestFrame = std::chrono::microseconds(16'000);
-/// The pace of a resting app.
-constexpr auto RestingFrame = 3 * ShortestFrame;
+/// The pace of a resting app: 12.5 frames a second, near the pace at which cartoons have long been drawn. What moves
+/// by itself mostly moves about a pixel a frame at it.
+constexpr auto RestingFrame = 5 * ShortestFrame;
 /// After a touch, whatever it set going is followed at the display's pace for this long, in seconds.
 constexpr double LivelyAfterTouch = 2;
 /// Blocks of this size and more, such as large pictures and the GPU's copies of them, go back to the system as soon as

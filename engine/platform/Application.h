@@ -75,7 +75,7 @@ public:
     /// Runs frames until the window closes, a signal asks or `Quit` is called; returns the exit code.
     int Run();
     void RunFrame();
-    /// Sleeps until the next frame is due: at the display's pace while anything answers a touch, and at a third of it
+    /// Sleeps until the next frame is due: at the display's pace while anything answers a touch, and at a fifth of it
     /// once the app is resting.
     void WaitForNextFrame();
     /// Whether nobody has touched the screen for a while and nothing moves but what goes on for ever, such as
