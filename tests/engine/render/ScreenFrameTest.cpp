@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Device.h"
 #include "tests/support/PixelTest.h"
 
@@ -28,6 +29,17 @@ protected:
         return area;
     }
 };
+
+using StartTest = EngineTest;
+
+TEST_F(StartTest, TheWindowOpensForTheFirstFrameThatHasSomethingToDraw) {
+    _app->SetDrawing(true);
+    RunFrames(3);
+    EXPECT_FALSE(_app->GetWindow().IsOpen());
+    _scene->Create("Camera").Add<Camera>();
+    RunFrames(1);
+    EXPECT_TRUE(_app->GetWindow().IsOpen());
+}
 
 TEST_F(ScreenFrameTest, DrawsNothingWhereNothingChangedAndOnlyAroundWhatDid) {
     AddSquare(_scene->Root(), Red).GetObject()._position = {-6, 2, 0};
