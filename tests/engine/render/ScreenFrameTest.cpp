@@ -64,6 +64,25 @@ TEST_F(ScreenFrameTest, DrawsNothingWhereNothingChangedAndOnlyAroundWhatDid) {
     EXPECT_TRUE(Matches(At({-6, 2}), Red));
 }
 
+TEST_F(ScreenFrameTest, TheWindowIsGivenTheScreenPixelForPixel) {
+    // Squares of different colours and sizes, so that a picture turned over or moved by a pixel would differ.
+    for (int i = 0; i < 5; ++i) {
+        auto& square = AddSquare(_scene->Root(), Color(0.2f * float(i), 1 - 0.15f * float(i), 0.5f), i, float(i + 1));
+        square.GetObject()._position = {3.3f * float(i) - 7, 0.7f * float(i) - 2, 0};
+    }
+    RunFrames(2);
+    Graphics::Device& device = _app->GetGraphics().GetDevice();
+    Texels screen, window;
+    device.SetTarget(nullptr, {});
+    device.ReadTarget(screen);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    device.ReadTarget(window);
+    ASSERT_EQ(window.bytes.size(), screen.bytes.size());
+    int unlike = 0;
+    for (std::size_t i = 0; i < screen.bytes.size(); ++i) unlike += i % 4 != 3 && window.bytes[i] != screen.bytes[i];
+    EXPECT_EQ(unlike, 0);
+}
+
 TEST_F(ScreenFrameTest, APanDrawsEverythingAndRestingWaitsForWhatATouchStarted) {
     auto& square = AddSquare(_scene->Root(), Red);
     RunFrames(2);
