@@ -197,6 +197,7 @@ void Graphics::Device::Show(std::span<const PixelBox> changes) {
         glDrawArrays(GL_TRIANGLES, _firstVertex, GLsizei(_shown.size()));
     }
     _target = nullptr;
+    _hasShown = true;
 }
 
 void Graphics::Device::ReadTarget(Texels& texels) const {
@@ -246,6 +247,9 @@ void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size
     SetClip(state);
     glDrawArrays(GL_TRIANGLES, _firstVertex + GLint(first), GLsizei(count));
     if (_target) _target->GetStorage().MarkChanged();
+    // Until the first picture is shown, each of its draws goes to the driver at once. One without a GPU then fills the
+    // picture with its threads while the next draws' shaders compile and their pictures go up, rather than after them.
+    if (!_hasShown && _target == _screen.get()) glFlush();
 }
 
 const Shader& Graphics::Device::ShaderFor(const std::string& name, bool masked) {
