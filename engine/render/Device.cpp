@@ -138,6 +138,7 @@ void Graphics::Device::SetTarget(const RenderTexture* target, const Rect& view) 
     if (!target) {
         if (!_screen || _screen->Size() != _window.Size()) {
             _screen = std::make_unique<RenderTexture>(_window.Size());
+            _screen->_filter = Texture::Filter::Point;
             // A new screen is drawn whole before it is shown, so clearing it first would be wasted.
             _screen->GetStorage()._fill.reset();
             _screen->GetStorage()._isUnset = true;
@@ -173,14 +174,30 @@ bool Graphics::Device::TakeLostPicture() {
 
 void Graphics::Device::Show(std::span<const PixelBox> changes) {
     SetTarget(nullptr, _view);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
+    const Vec2 size(_targetSize);
     const PixelBox whole{{0, 0}, _targetSize};
+    _shown.clear();
     for (const PixelBox& box : _window.KeepsPicture() ? changes : std::span(&whole, 1)) {
-        glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const Vec2 min(box.min), max(box.max);
+        for (const Vec2 corner : {min, Vec2(max.x, min.y), max, min, max, Vec2(min.x, max.y)}) {
+            _shown.push_back({.position = corner, .uv = corner / size, .color = Color::White()});
+        }
+    }
+    // Drawn, each pixel taken from the middle of a texel, rather than blitted: Mesa keeps a window's rows the other way
+    // up, and for a blit that turns them over its renderer without a GPU compiles shaders of its own on first use,
+    // which took longer than drawing the whole first frame.
+    const Shader& shader = ShaderFor(_pictureMaterial._shader, false);
+    if (shader.IsValid()) {
+        SetVertices(_shown);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        SetBlend(Material::Blend::Replace);
+        shader.Use({{0, 0}, size});
+        shader.SetMaterial(_pictureMaterial, _screen.get(), _white, 0);
+        glDrawArrays(GL_TRIANGLES, _firstVertex, GLsizei(_shown.size()));
     }
     _target = nullptr;
+    _hasShown = true;
 }
 
 void Graphics::Device::ReadTarget(Texels& texels) const {
@@ -230,6 +247,9 @@ void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size
     SetClip(state);
     glDrawArrays(GL_TRIANGLES, _firstVertex + GLint(first), GLsizei(count));
     if (_target) _target->GetStorage().MarkChanged();
+    // Until the first picture is shown, each of its draws goes to the driver at once. One without a GPU then fills the
+    // picture with its threads while the next draws' shaders compile and their pictures go up, rather than after them.
+    if (!_hasShown && _target == _screen.get()) glFlush();
 }
 
 const Shader& Graphics::Device::ShaderFor(const std::string& name, bool masked) {

@@ -81,6 +81,10 @@ private:
 
     /// What the screen's draws go into, at the window's size.
     std::unique_ptr<RenderTexture> _screen;
+    /// What shows its boxes in the window, kept so that a frame allocates nothing.
+    std::vector<Vertex> _shown;
+    /// Whether the window has been given a picture yet.
+    bool _hasShown = false;
     const RenderTexture* _target = nullptr;
     Vec2i _targetSize{0, 0};
     Rect _view;

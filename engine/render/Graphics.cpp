@@ -163,6 +163,12 @@ bool Graphics::RenderFrame(bool rasterise) {
         frame.Forget();
         return false;
     }
+    // Until there is something to draw, the window is not opened: opening it takes about as long as the rest of the
+    // start, and by the time something is drawn the first pictures are decoding.
+    if (frame.IsEmpty() && !_device->HasContext()) {
+        frame.Forget();
+        return false;
+    }
 
     const std::vector<PixelBox>& changes = frame.FindChanges();
     const bool isLost = _device->TakeLostPicture();

@@ -41,6 +41,8 @@ public:
     /// Starts recording a frame for a screen of that size.
     void Begin(Vec2i screen);
     bool IsRecording() const { return _isRecording; }
+    /// Whether nothing at all, not even a clear, has been recorded since `Begin`.
+    bool IsEmpty() const { return _steps.empty(); }
     /// Makes the next frame be drawn whole, as after a frame that was not drawn at all.
     void Forget();
 

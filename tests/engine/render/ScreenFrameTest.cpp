@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Device.h"
 #include "tests/support/PixelTest.h"
 
@@ -29,6 +30,17 @@ protected:
     }
 };
 
+using StartTest = EngineTest;
+
+TEST_F(StartTest, TheWindowOpensForTheFirstFrameThatHasSomethingToDraw) {
+    _app->SetDrawing(true);
+    RunFrames(3);
+    EXPECT_FALSE(_app->GetWindow().IsOpen());
+    _scene->Create("Camera").Add<Camera>();
+    RunFrames(1);
+    EXPECT_TRUE(_app->GetWindow().IsOpen());
+}
+
 TEST_F(ScreenFrameTest, DrawsNothingWhereNothingChangedAndOnlyAroundWhatDid) {
     AddSquare(_scene->Root(), Red).GetObject()._position = {-6, 2, 0};
     auto& mover = AddSquare(_scene->Root(), White, 1, 1);
@@ -50,6 +62,25 @@ TEST_F(ScreenFrameTest, DrawsNothingWhereNothingChangedAndOnlyAroundWhatDid) {
     Shoot();
     EXPECT_TRUE(Matches(At({1, 0}), Blue));
     EXPECT_TRUE(Matches(At({-6, 2}), Red));
+}
+
+TEST_F(ScreenFrameTest, TheWindowIsGivenTheScreenPixelForPixel) {
+    // Squares of different colours and sizes, so that a picture turned over or moved by a pixel would differ.
+    for (int i = 0; i < 5; ++i) {
+        auto& square = AddSquare(_scene->Root(), Color(0.2f * float(i), 1 - 0.15f * float(i), 0.5f), i, float(i + 1));
+        square.GetObject()._position = {3.3f * float(i) - 7, 0.7f * float(i) - 2, 0};
+    }
+    RunFrames(2);
+    Graphics::Device& device = _app->GetGraphics().GetDevice();
+    Texels screen, window;
+    device.SetTarget(nullptr, {});
+    device.ReadTarget(screen);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    device.ReadTarget(window);
+    ASSERT_EQ(window.bytes.size(), screen.bytes.size());
+    int unlike = 0;
+    for (std::size_t i = 0; i < screen.bytes.size(); ++i) unlike += i % 4 != 3 && window.bytes[i] != screen.bytes[i];
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST_F(ScreenFrameTest, APanDrawsEverythingAndRestingWaitsForWhatATouchStarted) {
