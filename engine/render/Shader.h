@@ -43,8 +43,7 @@ private:
     std::vector<Sampler> _samplers;
     std::vector<Uniform> _floats;
     std::vector<Uniform> _colors;
-    GLint _view = -1, _worldToMask = -1, _maskMiddle = -1, _maskRates = -1, _maskShape = -1,
-          _maskOrigin = -1;
+    GLint _view = -1, _worldToMask = -1, _maskMiddle = -1, _maskRates = -1, _maskShape = -1, _maskOrigin = -1;
 };
 
 }  // namespace Engine

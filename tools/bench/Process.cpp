@@ -40,8 +40,8 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> sett
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-    const int error =
-        posix_spawnp(&_id, _program.c_str(), &actions, nullptr, PointersTo(command).data(), PointersTo(settings).data());
+    const int error = posix_spawnp(&_id, _program.c_str(), &actions, nullptr, PointersTo(command).data(),
+                                   PointersTo(settings).data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (error != 0) {

@@ -66,7 +66,8 @@ public:
         const double taken = std::max(SecondsFor(play), double(seconds) / 2);
         const auto [after, mainAfter] = ProcessSeconds();
         fmt::print("{}{} {:.3f} {:.3f} {:.1f} {:.0f}\n", Answer, name, 100 * (after - busy) / taken,
-                   100 * (mainAfter - mainBusy) / taken, _frames / taken, 100.0 * _restingFrames / std::max(_frames, 1));
+                   100 * (mainAfter - mainBusy) / taken, _frames / taken,
+                   100.0 * _restingFrames / std::max(_frames, 1));
         std::fflush(stdout);
     }
 
@@ -129,7 +130,8 @@ void PlayForRest() {
     for (const auto& [record, waiting] : games) {
         GoToHub(driver);
         driver.Open(record);
-        driver.Await(record, [&] { return !driver.IsLoading() && driver.InState(waiting); }, 60);
+        driver.Await(
+            record, [&] { return !driver.IsLoading() && driver.InState(waiting); }, 60);
         looks.LookAtRest(record, ShortLook);
     }
 
