@@ -386,7 +386,9 @@ void ScreenFrame::WeighCuts() {
 }
 
 void ScreenFrame::DrawChanges(Graphics::Device& device) {
-    if (_cut == 0 || _changes.empty()) return DrawSteps(device, nullptr, _changes, 0, _steps.size());
+    if (_changes.empty() || _steps.empty()) return;
+    device.SetVertices(_vertices);
+    if (_cut == 0) return DrawSteps(device, nullptr, _changes, 0, _steps.size());
 
     if (!_backdrop || _backdrop->Size() != _screen) {
         _backdrop = std::make_unique<RenderTexture>(_screen);
@@ -403,13 +405,14 @@ void ScreenFrame::DrawChanges(Graphics::Device& device) {
 }
 
 void ScreenFrame::Draw(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes) {
+    if (boxes.empty() || _steps.empty()) return;
+    device.SetVertices(_vertices);
     DrawSteps(device, target, boxes, 0, _steps.size());
 }
 
 void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
                             std::size_t from, std::size_t to, const RenderTexture* below) {
     if (boxes.empty() || from >= to) return;
-    device.SetVertices(_vertices);
 
     for (const PixelBox& box : boxes) {
         const bool isWhole = box == Screen();

@@ -94,7 +94,8 @@ private:
     void Join(std::vector<PixelBox>& boxes) const;
     /// Adds what each possible cut would have cost this frame, and now and then moves the cut to the cheapest.
     void WeighCuts();
-    /// Draws steps from `from` up to `to` in each box, over a copy of `below` there if it is given.
+    /// Draws steps from `from` up to `to` in each box, over a copy of `below` there if it is given, from the vertices
+    /// that were last set.
     void DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
                    std::size_t from, std::size_t to, const RenderTexture* below = nullptr);
 
