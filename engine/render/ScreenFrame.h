@@ -125,7 +125,8 @@ private:
     /// Kept, so that a frame allocates nothing.
     std::vector<double> _below, _frameCosts;
     std::vector<Mark> _lowerMarks;
-    std::vector<PixelBox> _lowerBoxes;
+    std::vector<PixelBox> _lowerBoxes, _earlierBoxes;
+    std::vector<std::size_t> _lowerSince, _earlierSince;
     int _framesWeighed = 0;
 };
 
