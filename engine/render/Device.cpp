@@ -211,19 +211,25 @@ void Graphics::Device::SetVertices(std::span<const Vertex> vertices) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     const std::size_t bytes = vertices.size_bytes();
-    // Vertices go one after another into the buffer, where nothing queued reads. When it is full it is given new
-    // storage, and the old lasts until the draws that read it are done.
+    // Vertices go one after another into the buffer, where nothing queued reads. When it is full they start again at
+    // its beginning, which the driver is told it may throw away, so that it keeps what queued draws still read. The
+    // buffer is given new storage only when it is too small: a software driver clears new storage, which for the
+    // whole buffer takes longer than all of a frame's draws.
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
     if (_streamUsed + bytes > _streamCapacity) {
-        _streamCapacity = std::max(SmallestStream, std::bit_ceil(bytes));
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_streamCapacity), nullptr, GL_STREAM_DRAW);
+        if (bytes > _streamCapacity) {
+            _streamCapacity = std::max(SmallestStream, std::bit_ceil(bytes));
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_streamCapacity), nullptr, GL_STREAM_DRAW);
+        } else {
+            access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+        }
         _streamUsed = 0;
     }
     _firstVertex = GLint(_streamUsed / sizeof(Vertex));
     if (bytes == 0) return;
-    void* room = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(_streamUsed), GLsizeiptr(bytes),
-                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    void* room = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(_streamUsed), GLsizeiptr(bytes), access);
     if (!room) {
-        // Without a mapping, the vertices take the whole buffer, which the next frame gives new storage.
+        // Without a mapping, the vertices take the whole buffer, which the next ones start again.
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), vertices.data(), GL_STREAM_DRAW);
         _streamCapacity = _streamUsed = bytes;
         _firstVertex = 0;

@@ -349,21 +349,38 @@ void ScreenFrame::WeighCuts() {
     std::vector<Mark>& lower = _lowerMarks;
     lower.assign(_changedMarks.begin(), _changedMarks.end());
     std::ranges::sort(lower, {}, &Mark::step);
+    // The cuts from just above one step changed to just above the next share one set of boxes. A box that stays in
+    // the set costs the same at each cut, so it is summed once, for all the cuts it is in, when it leaves the set.
     std::vector<PixelBox>& boxes = _lowerBoxes;
+    std::vector<std::size_t>& since = _lowerSince;
     boxes.clear();
-    for (std::size_t next = 0, cut = 1; next < lower.size() && cut <= steps;) {
-        // The cuts from just above this step to just above the next one changed share one set of boxes.
-        const std::size_t step = lower[next].step;
+    since.clear();
+    const auto addOver = [&](const PixelBox& box, std::size_t from, std::size_t to) {
+        if (from >= to) return;
+        sumBelow(box);
+        for (std::size_t c = from; c < to; ++c) frame[c] += below[c];
+    };
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < lower.size() && lower[next].step < steps;) {
+        const std::size_t step = lower[next].step, cut = step + 1;
+        _earlierBoxes.assign(boxes.begin(), boxes.end());
+        _earlierSince.assign(since.begin(), since.end());
         for (; next < lower.size() && lower[next].step == step; ++next) boxes.push_back(lower[next].box);
         Join(boxes);
-        cut = step + 1;
-        const std::size_t end = next < lower.size() ? std::min(lower[next].step + 1, steps + 1) : steps + 1;
-        for (const PixelBox& box : boxes) {
-            sumBelow(box);
-            for (std::size_t c = cut; c < end; ++c) frame[c] += below[c];
+        // Boxes that the join left as they were go on; the others leave the set at this cut.
+        since.assign(boxes.size(), cut);
+        for (std::size_t i = 0; i < _earlierBoxes.size(); ++i) {
+            std::size_t kept = 0;
+            while (kept < boxes.size() && (boxes[kept] != _earlierBoxes[i] || since[kept] != cut)) ++kept;
+            if (kept < boxes.size()) {
+                since[kept] = _earlierSince[i];
+            } else {
+                addOver(_earlierBoxes[i], _earlierSince[i], cut);
+            }
         }
-        cut = end;
+        end = next < lower.size() ? std::min(lower[next].step + 1, steps + 1) : steps + 1;
     }
+    for (std::size_t i = 0; i < boxes.size(); ++i) addOver(boxes[i], since[i], end);
     // Cuts that earlier frames did not reach have cost what their last step did.
     if (_costs.size() < steps + 1) _costs.resize(steps + 1, _costs.empty() ? 0 : _costs.back());
     for (std::size_t cut = 0; cut < _costs.size(); ++cut) _costs[cut] += frame[std::min(cut, steps)];
@@ -386,7 +403,9 @@ void ScreenFrame::WeighCuts() {
 }
 
 void ScreenFrame::DrawChanges(Graphics::Device& device) {
-    if (_cut == 0 || _changes.empty()) return DrawSteps(device, nullptr, _changes, 0, _steps.size());
+    if (_changes.empty() || _steps.empty()) return;
+    device.SetVertices(_vertices);
+    if (_cut == 0) return DrawSteps(device, nullptr, _changes, 0, _steps.size());
 
     if (!_backdrop || _backdrop->Size() != _screen) {
         _backdrop = std::make_unique<RenderTexture>(_screen);
@@ -403,13 +422,14 @@ void ScreenFrame::DrawChanges(Graphics::Device& device) {
 }
 
 void ScreenFrame::Draw(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes) {
+    if (boxes.empty() || _steps.empty()) return;
+    device.SetVertices(_vertices);
     DrawSteps(device, target, boxes, 0, _steps.size());
 }
 
 void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
                             std::size_t from, std::size_t to, const RenderTexture* below) {
     if (boxes.empty() || from >= to) return;
-    device.SetVertices(_vertices);
 
     for (const PixelBox& box : boxes) {
         const bool isWhole = box == Screen();

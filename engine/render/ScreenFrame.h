@@ -96,7 +96,8 @@ private:
     void Join(std::vector<PixelBox>& boxes) const;
     /// Adds what each possible cut would have cost this frame, and now and then moves the cut to the cheapest.
     void WeighCuts();
-    /// Draws steps from `from` up to `to` in each box, over a copy of `below` there if it is given.
+    /// Draws steps from `from` up to `to` in each box, over a copy of `below` there if it is given, from the vertices
+    /// that were last set.
     void DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
                    std::size_t from, std::size_t to, const RenderTexture* below = nullptr);
 
@@ -126,7 +127,8 @@ private:
     /// Kept, so that a frame allocates nothing.
     std::vector<double> _below, _frameCosts;
     std::vector<Mark> _lowerMarks;
-    std::vector<PixelBox> _lowerBoxes;
+    std::vector<PixelBox> _lowerBoxes, _earlierBoxes;
+    std::vector<std::size_t> _lowerSince, _earlierSince;
     int _framesWeighed = 0;
 };
 
