@@ -135,6 +135,14 @@ bool Graphics::Device::IsPreparing(std::uint64_t since) const {
 
 void Graphics::Device::SetTarget(const RenderTexture* target, const Rect& view) {
     RequireContext();
+    _view = view;
+    if (!target && _isDrawingIntoWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _target = nullptr;
+        _targetSize = _window.Size();
+        glViewport(0, 0, _targetSize.x, _targetSize.y);
+        return;
+    }
     if (!target) {
         if (!_screen || _screen->Size() != _window.Size()) {
             _screen = std::make_unique<RenderTexture>(_window.Size());
@@ -148,7 +156,6 @@ void Graphics::Device::SetTarget(const RenderTexture* target, const Rect& view) 
     target->GetStorage().BindAsTarget();
     _target = target;
     _targetSize = target->Size();
-    _view = view;
     glViewport(0, 0, _targetSize.x, _targetSize.y);
 }
 
@@ -173,6 +180,11 @@ bool Graphics::Device::TakeLostPicture() {
 }
 
 void Graphics::Device::Show(std::span<const PixelBox> changes) {
+    if (std::exchange(_isDrawingIntoWindow, false)) {
+        _target = nullptr;
+        _hasShown = true;
+        return;
+    }
     SetTarget(nullptr, _view);
     const Vec2 size(_targetSize);
     const PixelBox whole{{0, 0}, _targetSize};

@@ -49,6 +49,9 @@ struct Graphics::Device {
     /// Copies the screen's picture into the window, to be presented: only the boxes that changed, where the window
     /// keeps what it was given.
     void Show(std::span<const PixelBox> changes);
+    /// Has the screen's operations go straight into the window until `Show`, which then has nothing to copy. For a
+    /// frame drawn whole the copy would cost as much again as one of its layers; the kept picture is left as it was.
+    void DrawIntoWindow() { _isDrawingIntoWindow = true; }
     /// Whether the window has lost what it was last shown, as when it was uncovered or resized.
     bool TakeLostPicture();
 
@@ -85,6 +88,7 @@ private:
     std::vector<Vertex> _shown;
     /// Whether the window has been given a picture yet.
     bool _hasShown = false;
+    bool _isDrawingIntoWindow = false;
     const RenderTexture* _target = nullptr;
     Vec2i _targetSize{0, 0};
     Rect _view;

@@ -173,9 +173,17 @@ bool Graphics::RenderFrame(bool rasterise) {
     const std::vector<PixelBox>& changes = frame.FindChanges();
     const bool isLost = _device->TakeLostPicture();
     if (changes.empty() && !isLost) return false;
-    frame.DrawChanges(*_device);
-    if (_comparesWithWhole) CompareWithWhole();
     const PixelBox whole = frame.Screen();
+    if (frame.IsPan()) {
+        // Every pixel changes, and frame after frame: each is drawn straight into the window, and the screen's kept
+        // picture is drawn whole again once the view is still.
+        _device->DrawIntoWindow();
+        frame.Draw(*_device, nullptr, changes);
+        frame.LeaveScreenBehind();
+    } else {
+        frame.DrawChanges(*_device);
+        if (_comparesWithWhole) CompareWithWhole();
+    }
     _device->Show(isLost ? std::span(&whole, 1) : std::span(changes));
     return true;
 }

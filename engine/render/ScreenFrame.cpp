@@ -195,9 +195,11 @@ const std::vector<PixelBox>& ScreenFrame::FindChanges() {
     _isRecording = false;
     _changes.clear();
     _changedMarks.clear();
-    const bool isWhole = !_hasLast || _screen != _lastScreen;
+    const bool isFirst = !_hasLast || _screen != _lastScreen;
+    const bool isWhole = std::exchange(_isScreenBehind, false) || isFirst;
     _hasViewMoved = !std::ranges::equal(_views, _lastViews,
                                         [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; });
+    _isPan = _hasViewMoved && !isFirst;
     _lastViews.swap(_views);
     if (!isWhole) {
         Compare(_lastMarks, _marks, [this](const Mark& mark) {

@@ -23,6 +23,33 @@ protected:
         return _app->GetGraphics().GetDevice()._frame.LastChanges();
     }
 
+    /// What the window holds, or with `fromScreen` the kept picture of the screen.
+    Texels Read(bool fromScreen) {
+        Graphics::Device& device = _app->GetGraphics().GetDevice();
+        device.SetTarget(nullptr, {});
+        if (!fromScreen) glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        Texels texels;
+        device.ReadTarget(texels);
+        return texels;
+    }
+
+    /// How many colour bytes differ, leaving out alpha, which the window may not keep.
+    static int Unlike(const Texels& a, const Texels& b) {
+        if (a.bytes.size() != b.bytes.size()) return -1;
+        int unlike = 0;
+        for (std::size_t i = 0; i < a.bytes.size(); ++i) unlike += i % 4 != 3 && a.bytes[i] != b.bytes[i];
+        return unlike;
+    }
+
+    void AddSquares() {
+        // Squares of different colours and sizes, so that a picture turned over or moved by a pixel would differ.
+        for (int i = 0; i < 5; ++i) {
+            auto& square =
+                AddSquare(_scene->Root(), Color(0.2f * float(i), 1 - 0.15f * float(i), 0.5f), i, float(i + 1));
+            square.GetObject()._position = {3.3f * float(i) - 7, 0.7f * float(i) - 2, 0};
+        }
+    }
+
     static std::int64_t AreaOf(const std::vector<PixelBox>& boxes) {
         std::int64_t area = 0;
         for (const PixelBox& box : boxes) area += box.Area();
@@ -65,22 +92,23 @@ TEST_F(ScreenFrameTest, DrawsNothingWhereNothingChangedAndOnlyAroundWhatDid) {
 }
 
 TEST_F(ScreenFrameTest, TheWindowIsGivenTheScreenPixelForPixel) {
-    // Squares of different colours and sizes, so that a picture turned over or moved by a pixel would differ.
-    for (int i = 0; i < 5; ++i) {
-        auto& square = AddSquare(_scene->Root(), Color(0.2f * float(i), 1 - 0.15f * float(i), 0.5f), i, float(i + 1));
-        square.GetObject()._position = {3.3f * float(i) - 7, 0.7f * float(i) - 2, 0};
-    }
+    AddSquares();
     RunFrames(2);
-    Graphics::Device& device = _app->GetGraphics().GetDevice();
-    Texels screen, window;
-    device.SetTarget(nullptr, {});
-    device.ReadTarget(screen);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    device.ReadTarget(window);
-    ASSERT_EQ(window.bytes.size(), screen.bytes.size());
-    int unlike = 0;
-    for (std::size_t i = 0; i < screen.bytes.size(); ++i) unlike += i % 4 != 3 && window.bytes[i] != screen.bytes[i];
-    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(Unlike(Read(false), Read(true)), 0);
+}
+
+TEST_F(ScreenFrameTest, APanGoesStraightIntoTheWindowAndTheScreenIsDrawnWholeOnceItStops) {
+    AddSquares();
+    RunFrames(2);
+    for (int frame = 0; frame < 3; ++frame) {
+        _camera->GetObject()._position.x += 0.37f;
+        RunFrames(1);
+    }
+    const Texels panned = Read(false);
+    RunFrames(1);
+    const Texels window = Read(false);
+    EXPECT_EQ(Unlike(window, panned), 0) << "the pan's last frame shows what a still view shows";
+    EXPECT_EQ(Unlike(window, Read(true)), 0) << "the screen's kept picture has caught up with the pan";
 }
 
 TEST_F(ScreenFrameTest, APanDrawsEverythingAndRestingWaitsForWhatATouchStarted) {
