@@ -97,7 +97,7 @@ void Graphics::Device::UploadPrepared() {
     // fast as it is decoded, and the window opens for it.
     const bool isShowing = Camera::Main() != nullptr;
     const std::uint64_t awaitedFrom = std::exchange(_awaitedFrom, NoneAwaited);
-    if (awaitedFrom != NoneAwaited && _preparing.size() < wereWaiting) ReturnFreedMemory();
+    if (isShowing && awaitedFrom != NoneAwaited && _preparing.size() < wereWaiting) ReturnFreedMemory();
     const auto deadline =
         std::chrono::steady_clock::now() + (awaitedFrom != NoneAwaited ? UploadTimeWhileLoading : UploadTimePerFrame);
     // The newest first, since they are the loading scene's.
@@ -115,6 +115,7 @@ void Graphics::Device::ReturnFreedMemory() {
     // A picture that has gone up leaves its decoded copy free in the heap of the thread that decoded it, which the
     // allocator keeps. While a scene loads, the scene that it replaces is mostly still held, so what is kept adds to
     // the most that the app ever holds; handing it back takes about half a millisecond of a frame under the overlay.
+    // At start-up nothing else is held, and the title is not kept waiting for it.
     malloc_trim(0);
 #endif
 }
