@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -87,11 +91,13 @@ void Graphics::Device::PrepareInBackground(const Texture& texture) {
 }
 
 void Graphics::Device::UploadPrepared() {
+    const std::size_t wereWaiting = _preparing.size();
     std::erase_if(_preparing, [](const Preparing& preparing) { return !IsWaitingForFile(preparing.texture); });
     // Until a camera shows something, no frame is held up but by what a loading scene awaits: that alone goes up, as
     // fast as it is decoded, and the window opens for it.
     const bool isShowing = Camera::Main() != nullptr;
     const std::uint64_t awaitedFrom = std::exchange(_awaitedFrom, NoneAwaited);
+    if (isShowing && awaitedFrom != NoneAwaited && _preparing.size() < wereWaiting) ReturnFreedMemory();
     const auto deadline =
         std::chrono::steady_clock::now() + (awaitedFrom != NoneAwaited ? UploadTimeWhileLoading : UploadTimePerFrame);
     // The newest first, since they are the loading scene's.
@@ -102,6 +108,16 @@ void Graphics::Device::UploadPrepared() {
         preparing->texture->GetStorage().UploadPart(isHurried ? std::chrono::steady_clock::time_point::max()
                                                               : deadline);
     }
+}
+
+void Graphics::Device::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // A picture that has gone up leaves its decoded copy free in the heap of the thread that decoded it, which the
+    // allocator keeps. While a scene loads, the scene that it replaces is mostly still held, so what is kept adds to
+    // the most that the app ever holds; handing it back takes about half a millisecond of a frame under the overlay.
+    // At start-up nothing else is held, and the title is not kept waiting for it.
+    malloc_trim(0);
+#endif
 }
 
 bool Graphics::Device::AwaitPrepared(std::uint64_t since) {

@@ -64,6 +64,8 @@ struct Graphics::Device {
     Ref<Camera> _currentCamera;
 
 private:
+    /// Gives the system back what freed memory the heap keeps.
+    static void ReturnFreedMemory();
     const Shader& ShaderFor(const std::string& name, bool masked);
     void SetClip(const DrawState& state) const;
 

@@ -10,6 +10,19 @@ namespace {
 /// How much of a picture goes up at once while it goes up in parts. Less would cost more in calls than it saves.
 constexpr std::size_t BytesPerPart = std::size_t(128) << 10;
 
+/// A texture that draws go into, which is given a framebuffer sooner or later.
+bool IsDrawnInto(const Texture& texture) {
+    return dynamic_cast<const RenderTexture*>(&texture) != nullptr;
+}
+
+/// Whether every channel is 0 or 1, so that a clear gives the bytes that a picture filled with it would, however the
+/// driver rounds; and premultiplied already.
+bool IsClearedExactly(Color colour) {
+    const auto isWhole = [](float channel) { return channel == 0 || channel == 1; };
+    return isWhole(colour.r) && isWhole(colour.g) && isWhole(colour.b) && isWhole(colour.a) &&
+           (colour.a == 1 || colour == Color::Clear());
+}
+
 std::uint64_t NewStamp() {
     // Only ever compared for equality, so it may run on from one app to the next.
     static std::uint64_t lastStamp = 0;
@@ -140,6 +153,7 @@ void Texture::Storage::UploadPicture() {
         return;
     }
     if (const auto fill = std::exchange(_fill, std::nullopt)) {
+        if (!_wantsMipmaps && IsDrawnInto(_owner) && IsClearedExactly(*fill)) return ClearTo(*fill);
         _picture.Assign(Bitmap(glm::max(_owner.Size(), 1), *fill));
     }
     if (_picture.bytes.empty()) return;
@@ -155,6 +169,25 @@ void Texture::Storage::UploadPicture() {
     Upload({&_picture, 1});
     _picture.bytes.clear();
     if (!isStream) _picture.bytes.shrink_to_fit();
+}
+
+void Texture::Storage::ClearTo(Color fill) {
+    _uploadedSize = glm::max(_owner.Size(), 1);
+    _isOpaque = false;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _uploadedSize.x, _uploadedSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared as the target that it becomes anyway, and left as the draws in progress had things.
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    const bool isClipped = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (_framebuffer == 0) glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(fill.r, fill.g, fill.b, fill.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawing));
+    if (isClipped) glEnable(GL_SCISSOR_TEST);
 }
 
 void Texture::Storage::Upload(std::span<const Texels> levels) {

@@ -60,6 +60,8 @@ private:
     void UploadWaiting();
     void UploadPicture();
     void Upload(std::span<const Texels> levels);
+    /// Gives it room for the picture, and clears that to `fill`, through a framebuffer of its own.
+    void ClearTo(Color fill);
     /// Takes the decoded file's mipmaps, and gives the texture room for them.
     void BeginGoingUp();
     /// Uploads the next rows of `_goingUp`; false when there were none.

@@ -79,6 +79,31 @@ TEST_F(CommandBufferTest, TranslucentPaintSurvivesSavingAndLoadingUnchanged) {
     EXPECT_TRUE(Matches(copy.ReadPixels().Pixel(5, 5), glaze));
 }
 
+TEST_F(CommandBufferTest, APictureThatStartsAsOneColourShowsItWithoutDisturbingTheDrawInProgress) {
+    // Cleared in the driver, or filled before it goes up, whichever its colour allows.
+    for (const Color start : {Color::Clear(), White, Black, Color{1, 0.5f, 0.25f, 0.4f}}) {
+        SCOPED_TRACE(fmt::format("({}, {}, {}, {})", start.r, start.g, start.b, start.a));
+        _paper = std::make_shared<RenderTexture>(Vec2i(8, 8));
+        auto picture = std::make_shared<RenderTexture>(Vec2i(4, 4));
+        picture->Clear(start);
+        const auto showing = std::make_shared<Material>();
+        showing->Slot("_MainTex") = {picture, {0, 0}, {1, 1}};
+        _buffer.Clear();
+        _buffer.SetRenderTarget(_paper);
+        _buffer.SetView({{0, 0}, {8, 8}});
+        Dab({0, 0}, Red, _paint);
+        Dab({4, 0}, White, showing);
+        Dab({0, 4}, Blue, _paint);
+
+        _app->GetGraphics().Execute(_buffer);
+        const Bitmap painted = _paper->ReadPixels();
+        EXPECT_TRUE(Matches(painted.Pixel(0, 7), Red));
+        EXPECT_TRUE(Matches(painted.Pixel(4, 7), start));
+        EXPECT_TRUE(Matches(painted.Pixel(0, 3), Blue));
+        EXPECT_TRUE(Matches(picture->ReadPixels().Pixel(3, 3), start));
+    }
+}
+
 TEST(BitmapTest, ShrinksWithoutDarkFringesAndRefusesDamagedFiles) {
     Bitmap picture({2, 2});
     picture.SetPixel(0, 0, Red);

@@ -2,6 +2,7 @@
 
 #include "app/core/UI/Buttons.h"
 #include "characters/TintlingColours.h"
+#include "engine/render/Graphics.h"
 
 namespace TL::World::CreativeColoring {
 
@@ -28,8 +29,21 @@ void StateLoad::LoadPage(const AssetReference& record, void (StateLoad::*handler
             _activityConfig = std::move(loaded);
             if (!_activityConfig) return pageLoaded(nullptr);
             _pageAssetReference = _activityConfig->config();
-            LoadActivityRecord<PageConfig>(_pageAssetReference, *this, pageLoaded);
+            const std::uint64_t since = App().GetGraphics().TexturesPrepared();
+            LoadActivityRecord<PageConfig>(_pageAssetReference, *this,
+                                           [this, since, pageLoaded](std::shared_ptr<PageConfig> page) {
+                                               if (!page || !App().IsDrawing()) return pageLoaded(std::move(page));
+                                               StartRoutine(AwaitPictures(since, std::move(page), pageLoaded));
+                                           });
         });
+}
+
+Routine StateLoad::AwaitPictures(std::uint64_t since, std::shared_ptr<PageConfig> page,
+                                 std::function<void(std::shared_ptr<PageConfig>)> then) {
+    // The page's pictures are large, and the first frame that drew them before they were decoded and up would stop
+    // for them. The loading overlay still covers the scene meanwhile.
+    while (!App().GetGraphics().AwaitTextures(since)) co_await NextFrame();
+    then(std::move(page));
 }
 
 void StateLoad::HandleConfigLoaded(bool succeeded) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/content/Game-CreativeColouring/CreativeColoringLogic.h"
@@ -31,6 +33,9 @@ protected:
 private:
     /// Loads a record and then its page, and calls `handler` with whether both arrived.
     void LoadPage(const AssetReference& record, void (StateLoad::*handler)(bool));
+    /// Hands `page` to `then` once the pictures asked for after the first `since` have gone up.
+    Routine AwaitPictures(std::uint64_t since, std::shared_ptr<PageConfig> page,
+                          std::function<void(std::shared_ptr<PageConfig>)> then);
     void LoadDebugConfig();
     void HandleConfigLoaded(bool succeeded);
     void HandleDebugConfigLoaded(bool succeeded);
