@@ -174,9 +174,9 @@ bool Graphics::RenderFrame(bool rasterise) {
     const bool isLost = _device->TakeLostPicture();
     if (changes.empty() && !isLost) return false;
     const PixelBox whole = frame.Screen();
-    if (frame.IsPan()) {
+    if (frame.IsAllChanging()) {
         // Every pixel changes, and frame after frame: each is drawn straight into the window, and the screen's kept
-        // picture is drawn whole again once the view is still.
+        // picture is drawn whole again once less changes.
         _device->DrawIntoWindow();
         frame.Draw(*_device, nullptr, changes);
         frame.LeaveScreenBehind();

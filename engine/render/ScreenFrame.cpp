@@ -196,19 +196,23 @@ const std::vector<PixelBox>& ScreenFrame::FindChanges() {
     _changes.clear();
     _changedMarks.clear();
     const bool isFirst = !_hasLast || _screen != _lastScreen;
-    const bool isWhole = std::exchange(_isScreenBehind, false) || isFirst;
+    const bool isBehind = std::exchange(_isScreenBehind, false);
     _hasViewMoved = !std::ranges::equal(_views, _lastViews,
                                         [](const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; });
-    _isPan = _hasViewMoved && !isFirst;
     _lastViews.swap(_views);
-    if (!isWhole) {
+    if (!isFirst) {
         Compare(_lastMarks, _marks, [this](const Mark& mark) {
             _changedMarks.push_back(mark);
             _changes.push_back(mark.box);
         });
         Join(_changes);
     }
-    if (isWhole || _hasViewMoved) {
+    // All of it changes by itself in a pan, or where what moves covers most of the screen; after two such frames in a
+    // row, more are expected.
+    const bool changesAll = !isFirst && (_hasViewMoved || (_changes.size() == 1 && _changes[0] == Screen()));
+    _isAllChanging = changesAll && (_hasViewMoved || _changedAllBefore);
+    _changedAllBefore = changesAll;
+    if (isFirst || isBehind || _hasViewMoved) {
         // All of it is drawn afresh, as at a change of scene or in a pan, which leaves the backdrop nothing to save.
         _changes.assign(1, Screen());
         _cut = 0;

@@ -66,10 +66,10 @@ public:
     const std::vector<PixelBox>& LastChanges() const { return _changes; }
     /// Whether a camera's view differed from the frame before, as in a pan.
     bool HasViewMoved() const { return _hasViewMoved; }
-    /// Whether a camera's view moved since the last frame that was drawn, which changes every pixel.
-    bool IsPan() const { return _isPan; }
-    /// Says that the frame was drawn elsewhere than on the screen, which is then drawn whole in the next frame that
-    /// is not a pan.
+    /// Whether every pixel changes, and is likely to in the next frame too: in a pan, or after two frames in a row in
+    /// which most of the screen did.
+    bool IsAllChanging() const { return _isAllChanging; }
+    /// Says that the frame was drawn elsewhere than on the screen, which is then drawn whole in the next frame.
     void LeaveScreenBehind() { _isScreenBehind = true; }
 
 private:
@@ -114,7 +114,8 @@ private:
     /// What each camera saw, in order.
     std::vector<Rect> _views, _lastViews;
     bool _hasViewMoved = false;
-    bool _isPan = false;
+    bool _isAllChanging = false;
+    bool _changedAllBefore = false;
     bool _isScreenBehind = false;
     /// The marks that this frame's changes left and made.
     std::vector<Mark> _changedMarks;

@@ -97,18 +97,26 @@ TEST_F(ScreenFrameTest, TheWindowIsGivenTheScreenPixelForPixel) {
     EXPECT_EQ(Unlike(Read(false), Read(true)), 0);
 }
 
-TEST_F(ScreenFrameTest, APanGoesStraightIntoTheWindowAndTheScreenIsDrawnWholeOnceItStops) {
+TEST_F(ScreenFrameTest, WhatChangesAllOverGoesStraightIntoTheWindowAndTheScreenCatchesUpOnceItStops) {
     AddSquares();
-    RunFrames(2);
-    for (int frame = 0; frame < 3; ++frame) {
-        _camera->GetObject()._position.x += 0.37f;
+    // Larger than the screen, and behind the rest.
+    auto& backdrop = AddSquare(_scene->Root(), Blue, -1, 30);
+    Graphics& graphics = _app->GetGraphics();
+    for (const auto& [what, change] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"a pan", [&] { _camera->GetObject()._position.x += 0.37f; }},
+             {"a change all over", [&] { backdrop._color.g += 0.1f; }}}) {
+        RunFrames(2);
+        for (int frame = 0; frame < 3; ++frame) {
+            change();
+            RunFrames(1);
+        }
+        EXPECT_TRUE(graphics.GetDevice()._frame.IsAllChanging()) << what;
+        const Texels changed = Read(false);
         RunFrames(1);
+        const Texels window = Read(false);
+        EXPECT_EQ(Unlike(window, changed), 0) << what << ": its last frame shows what a still one does";
+        EXPECT_EQ(Unlike(window, Read(true)), 0) << what << ": the screen's kept picture has caught up";
     }
-    const Texels panned = Read(false);
-    RunFrames(1);
-    const Texels window = Read(false);
-    EXPECT_EQ(Unlike(window, panned), 0) << "the pan's last frame shows what a still view shows";
-    EXPECT_EQ(Unlike(window, Read(true)), 0) << "the screen's kept picture has caught up with the pan";
 }
 
 TEST_F(ScreenFrameTest, APanDrawsEverythingAndRestingWaitsForWhatATouchStarted) {
