@@ -196,9 +196,9 @@ bool Graphics::Device::TakeLostPicture() {
 }
 
 void Graphics::Device::Show(std::span<const PixelBox> changes) {
+    _hasShown = _hasShown || _hasDrawnOnScreen;
     if (std::exchange(_isDrawingIntoWindow, false)) {
         _target = nullptr;
-        _hasShown = true;
         return;
     }
     SetTarget(nullptr, _view);
@@ -225,7 +225,6 @@ void Graphics::Device::Show(std::span<const PixelBox> changes) {
         glDrawArrays(GL_TRIANGLES, _firstVertex, GLsizei(_shown.size()));
     }
     _target = nullptr;
-    _hasShown = true;
 }
 
 void Graphics::Device::ReadTarget(Texels& texels) const {
@@ -283,7 +282,10 @@ void Graphics::Device::Draw(const DrawState& state, std::size_t first, std::size
     if (_target) _target->GetStorage().MarkChanged();
     // Until the first picture is shown, each of its draws goes to the driver at once. One without a GPU then fills the
     // picture with its threads while the next draws' shaders compile and their pictures go up, rather than after them.
-    if (!_hasShown && _target == _screen.get()) glFlush();
+    const bool isOnScreen = _target ? _target == _screen.get() : _isDrawingIntoWindow;
+    if (_hasShown || !isOnScreen) return;
+    _hasDrawnOnScreen = true;
+    glFlush();
 }
 
 const Shader& Graphics::Device::ShaderFor(const std::string& name, bool masked) {

@@ -52,6 +52,8 @@ struct Graphics::Device {
     /// Has the screen's operations go straight into the window until `Show`, which then has nothing to copy. For a
     /// frame drawn whole the copy would cost as much again as one of its layers; the kept picture is left as it was.
     void DrawIntoWindow() { _isDrawingIntoWindow = true; }
+    /// Whether no picture has been shown in the window yet, other than of a screen cleared and nothing drawn on it.
+    bool IsFirstShow() const { return !_hasShown; }
     /// Whether the window has lost what it was last shown, as when it was uncovered or resized.
     bool TakeLostPicture();
 
@@ -88,8 +90,9 @@ private:
     std::unique_ptr<RenderTexture> _screen;
     /// What shows its boxes in the window, kept so that a frame allocates nothing.
     std::vector<Vertex> _shown;
-    /// Whether the window has been given a picture yet.
+    /// Whether the window has been given a picture yet, with something drawn on it.
     bool _hasShown = false;
+    bool _hasDrawnOnScreen = false;
     bool _isDrawingIntoWindow = false;
     const RenderTexture* _target = nullptr;
     Vec2i _targetSize{0, 0};

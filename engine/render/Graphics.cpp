@@ -174,9 +174,10 @@ bool Graphics::RenderFrame(bool rasterise) {
     const bool isLost = _device->TakeLostPicture();
     if (changes.empty() && !isLost) return false;
     const PixelBox whole = frame.Screen();
-    if (frame.IsAllChanging()) {
+    if (frame.IsAllChanging() || _device->IsFirstShow()) {
         // Every pixel changes, and frame after frame: each is drawn straight into the window, and the screen's kept
-        // picture is drawn whole again once less changes.
+        // picture is drawn whole again once less changes. So is the very first picture, which would otherwise wait
+        // for the kept one to be made and copied.
         _device->DrawIntoWindow();
         frame.Draw(*_device, nullptr, changes);
         frame.LeaveScreenBehind();
