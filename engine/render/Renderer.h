@@ -21,6 +21,9 @@ public:
                  const Rect& uv = {{0, 0}, {1, 1}});
     /// Stretches the sprite's bounds over `area`. Nine-slice margins keep their size, times `borderScale`.
     void AddSprite(const Sprite& sprite, const Rect& area, const Matrix& transform, float borderScale = 1);
+    /// The same for a sprite that shows nothing outside the circle (or ellipse) inscribed in its bounds, as a polygon
+    /// around that circle: its empty corners are not drawn, and as it turns it keeps to nearly the same box.
+    void AddRoundSprite(const Sprite& sprite, const Rect& area, const Matrix& transform);
 
 protected:
     ~DrawList() = default;
@@ -63,6 +66,9 @@ public:
     bool _flipX = false;
     /// When set, the sprite is stretched to this size, keeping its nine-slice margins and its pivot's share.
     std::optional<Vec2> _size;
+    /// The picture shows nothing outside the circle inscribed in its bounds, and has no nine-slice margins. It is drawn
+    /// as a polygon around the circle, which for a picture that turns is much less than the box around its corners.
+    bool _isRound = false;
 
     /// The size it is drawn at, before the object's scale.
     Vec2 Size() const;

@@ -52,7 +52,12 @@ void AddSky(Object& garden) {
     constexpr Color haze = Color::FromHex(0xeaf9ff), grass = Color::FromHex(0x93d67f);
     // A screen narrower than 4:3 sees below the meadow.
     AddGradient(garden, "Lawn", {{-Reach, -Reach}, {Reach, -5.6f}}, grass, grass, Order::Sky);
-    AddRainbow(AddGradient(garden, "Sky", {{-Reach, -2.3f}, {Reach, 2}}, haze, SkyColour, Order::Sky)._mesh);
+    // The rainbow is a mesh of its own, so that the sky, which is opaque, is drawn without blending and hides what is
+    // behind it.
+    AddGradient(garden, "Sky", {{-Reach, -2.3f}, {Reach, 2}}, haze, SkyColour, Order::Sky);
+    auto& rainbow = garden.Create("Rainbow").Add<MeshRenderer>();
+    rainbow._sortingOrder = Order::Sky;
+    AddRainbow(rainbow._mesh);
 
     Drift(AddPiece(garden, "cloud", {-8.6f, 2.9f}), {1.2f, 0}, 13);
     Drift(AddPiece(garden, "cloud", {6.6f, 3.9f}, {-0.8f, 0.8f}), {-1, 0}, 11);

@@ -103,10 +103,9 @@ ColorWheel& AddWheelFlower(Scene& scene, OrderOfTheHuesData& data) {
     Object& object = scene.Create("Wheel");
     AddSprite(object, "Stem", "hues/stem", {0, -4}, Order::Stem);
     Object& head = object.Create("Head", HeadPosition);
-    AddSprite(head.Create("Petals"), "Ring", "hues/petals", {0, 0}, Order::Petals)
-        .GetObject()
-        .Add<AutoRotate>()
-        ._rotationSpeed = 3;
+    auto& petals = AddSprite(head.Create("Petals"), "Ring", "hues/petals", {0, 0}, Order::Petals);
+    petals._isRound = true;
+    petals.GetObject().Add<AutoRotate>()._rotationSpeed = 3;
     Object& disc = head.Create("Disc");
     AddSprite(disc, "Rim", "hues/rim", {0, 0}, Order::Segments);
     AddFace(head);

@@ -73,6 +73,48 @@ TEST_F(RendererTest, ASpriteIsUprightAndKeepsItsMarginsWhenStretched) {
     EXPECT_TRUE(Matches(At({5.2f, 0}), Black));
 }
 
+TEST_F(RendererTest, ARoundSpriteShowsAsItsQuadDoesYetKeepsToOneBoxAsItTurns) {
+    // A soft disc in the right half of the texture, the sprite's part of it, trimmed of its empty margin.
+    Bitmap picture({128, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float alpha = std::clamp(30.f - glm::length(Vec2(x, y) - 31.5f), 0.f, 1.f);
+            picture.SetPixel(64 + x, y, Color(0.2f, 0.9f, 0.4f).WithAlpha(alpha));
+        }
+    }
+    auto sprite = Sprite::FromTexture(std::make_shared<Texture>(picture), 64.f / 6);
+    sprite->_bounds = Rect::Around({0, 0}, {6, 6});
+    sprite->_quad = Rect::Around({0, 0}, {5.9f, 5.9f});
+    sprite->_uv = {{0.5f, 0}, {1, 1}};
+    auto& ring = _scene->Create("Ring").Add<SpriteRenderer>();
+    ring._sprite = sprite;
+
+    for (const float turn : {0.f, 45.f, 100.f}) {
+        ring.GetObject()._rotation = turn;
+        ring._isRound = false;
+        Shoot();
+        const Bitmap asQuad = _shot;
+        ring._isRound = true;
+        Shoot();
+        for (int y = 0; y < _shot.Size().y; ++y) {
+            for (int x = 0; x < _shot.Size().x; ++x) {
+                const Color a = asQuad.Pixel(x, y), b = _shot.Pixel(x, y);
+                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1.5f / 255)
+                    << turn << " at " << x << ", " << y;
+            }
+        }
+
+        Batcher batcher;
+        DrawOrder order;
+        order.Collect(_camera);
+        batcher.Build(order, _camera->View(), _camera->View().Size() / Vec2(_shot.Size()));
+        ASSERT_EQ(batcher.Batches().size(), 1u);
+        // Its quad's box would be up to 8.3 units wide.
+        const Vec2 box = batcher.Batches()[0].box.Size();
+        EXPECT_TRUE(box.x > 5.85f && box.x < 6.05f && box.y > 5.85f && box.y < 6.05f) << turn << ": " << box.x;
+    }
+}
+
 TEST_F(RendererTest, AMaskShowsTheInsideOrTheOutsideOfItsShape) {
     auto& mask = _scene->Create("Mask").Add<SpriteMask>();
     mask._sprite = QuarterSprite(4);
