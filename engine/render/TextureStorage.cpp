@@ -69,6 +69,13 @@ bool Texture::Storage::UploadPart(std::chrono::steady_clock::time_point deadline
     return !IsWaitingForFile();
 }
 
+std::size_t Texture::Storage::RoomToSetAside() const {
+    if (!_job) return 0;
+    const Vec2i size = glm::max(_job->Size(), 1);
+    // The mipmaps add a third.
+    return std::size_t(size.x) * std::size_t(size.y) * 4 * 4 / 3;
+}
+
 void Texture::Storage::ForgetWaiting() {
     _job.reset();
     _goingUp.clear();

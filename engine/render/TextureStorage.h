@@ -22,6 +22,8 @@ struct Texture::Storage {
     bool UploadPart(std::chrono::steady_clock::time_point deadline);
     /// Whether a file waits to be decoded, or to finish going up.
     bool IsWaitingForFile() const { return _job || !_goingUp.empty(); }
+    /// The bytes that the driver sets aside, all at once, for a file that has yet to begin going up; none once it has.
+    std::size_t RoomToSetAside() const;
     /// Forgets what waits to go up, for a picture that is given instead.
     void ForgetWaiting();
     /// Makes it the target of draws.
