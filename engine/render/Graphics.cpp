@@ -185,6 +185,7 @@ bool Graphics::RenderFrame(bool rasterise) {
         if (_comparesWithWhole) CompareWithWhole();
     }
     _device->Show(isLost ? std::span(&whole, 1) : std::span(changes));
+    _isFrameShown = true;
     return true;
 }
 
@@ -206,6 +207,7 @@ bool Graphics::HasViewMoved() const {
 }
 
 void Graphics::UploadTextures() {
+    if (std::exchange(_isFrameShown, false)) _device->_frame.PrepareBackdrop(*_device);
     _device->UploadPrepared();
 }
 
