@@ -207,7 +207,10 @@ bool Graphics::HasViewMoved() const {
 }
 
 void Graphics::UploadTextures() {
-    if (std::exchange(_isFrameShown, false)) _device->_frame.PrepareBackdrop(*_device);
+    if (std::exchange(_isFrameShown, false)) {
+        _device->_frame.PrepareBackdrop(*_device);
+        _atlas.Prepare();
+    }
     _device->UploadPrepared();
 }
 

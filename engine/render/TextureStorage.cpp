@@ -121,14 +121,17 @@ bool Texture::Storage::UploadRows() {
     return true;
 }
 
-void Texture::Storage::BindAsTarget() {
+void Texture::Storage::SendWaiting() {
     // Made, or given what waits for it, on whichever unit is active, which is then left as it was found.
-    if (!IsOnGpu() || IsWaitingForFile() || _fill || _isUnset || !_picture.bytes.empty() || !_parts.empty()) {
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        Bind();
-        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    }
+    if (IsOnGpu() && !IsWaitingForFile() && !_fill && !_isUnset && _picture.bytes.empty() && _parts.empty()) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+}
+
+void Texture::Storage::BindAsTarget() {
+    SendWaiting();
     const bool isNew = _framebuffer == 0;
     if (isNew) glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -26,6 +26,8 @@ struct Texture::Storage {
     std::size_t RoomToSetAside() const;
     /// Forgets what waits to go up, for a picture that is given instead.
     void ForgetWaiting();
+    /// Sends up whatever waits for it, leaving the active unit's binding as it was.
+    void SendWaiting();
     /// Makes it the target of draws.
     void BindAsTarget();
     /// Makes it what copies between targets read, once it has been a target.
