@@ -22,6 +22,11 @@ namespace {
 constexpr std::chrono::microseconds UploadTimePerFrame{400};
 /// While a loading scene waits for its pictures, the frames show only the loading animation, which has room for more.
 constexpr std::chrono::microseconds UploadTimeWhileLoading{4000};
+/// A picture that needs more room than this is not begun by the uploads of a frame of play, but while a loading scene
+/// waits, or when it is first drawn. A software driver clears the room for all of a picture's mipmaps in the call that
+/// sets it aside, at about a millisecond a megabyte, which no budget can split: the loading overlay's splash took 7 ms
+/// of a frame of the title.
+constexpr std::size_t MostRoomInPlay = std::size_t(6) << 20;
 /// Room for a few frames of vertices. Giving the buffer new storage in every frame would cost as much as a draw.
 constexpr std::size_t SmallestStream = std::size_t(1) << 20;
 
@@ -105,8 +110,9 @@ void Graphics::Device::UploadPrepared() {
         const bool isHurried = !isShowing && preparing->number >= awaitedFrom;
         if (!isHurried && (!isShowing || std::chrono::steady_clock::now() >= deadline)) break;
         if (!IsWaitingForFile(preparing->texture)) continue;
-        preparing->texture->GetStorage().UploadPart(isHurried ? std::chrono::steady_clock::time_point::max()
-                                                              : deadline);
+        Texture::Storage& storage = preparing->texture->GetStorage();
+        if (!isHurried && awaitedFrom == NoneAwaited && storage.RoomToSetAside() > MostRoomInPlay) continue;
+        storage.UploadPart(isHurried ? std::chrono::steady_clock::time_point::max() : deadline);
     }
 }
 

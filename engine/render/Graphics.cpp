@@ -186,6 +186,7 @@ bool Graphics::RenderFrame(bool rasterise) {
         if (_comparesWithWhole) CompareWithWhole();
     }
     _device->Show(isLost ? std::span(&whole, 1) : std::span(changes));
+    _isFrameShown = true;
     return true;
 }
 
@@ -207,6 +208,10 @@ bool Graphics::HasViewMoved() const {
 }
 
 void Graphics::UploadTextures() {
+    if (std::exchange(_isFrameShown, false)) {
+        _device->_frame.PrepareBackdrop(*_device);
+        _atlas.Prepare();
+    }
     _device->UploadPrepared();
 }
 

@@ -80,6 +80,8 @@ private:
     std::shared_ptr<RenderTexture> _wholePicture;
     std::uint64_t _framesUnlikeWhole = 0;
     bool _isLastFrameRecorded = false;
+    /// Whether the frame that is running has drawn a picture to be presented.
+    bool _isFrameShown = false;
     PictureAtlas _atlas;
     /// The textures that the layers of a drawing share, by file, for as long as any of them is held.
     std::map<std::filesystem::path, std::weak_ptr<Texture>> _sharedTextures;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureStorage.h"
 
 namespace Engine {
 
@@ -120,6 +121,12 @@ PictureAtlas::Slot::~Slot() {
 
 const Texture* PictureAtlas::Slot::GetTexture() const {
     return _page ? &_page->GetTexture() : nullptr;
+}
+
+void PictureAtlas::Prepare() {
+    if (!_pages.empty()) return;
+    _pages.push_back(std::make_shared<Page>());
+    _pages.front()->GetTexture().GetStorage().SendWaiting();
 }
 
 PictureAtlas::Slot PictureAtlas::Place(const Bitmap& picture) {

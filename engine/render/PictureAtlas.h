@@ -42,6 +42,9 @@ public:
 
     /// Room for the picture, which is drawn into it. Empty when the picture is too large to share a texture.
     Slot Place(const Bitmap& picture);
+    /// Gives the first page its room on the GPU, which a driver without a GPU clears, 4 MB at once, so that it need not
+    /// hold up the frame that first shows a line of text.
+    void Prepare();
 
 private:
     std::vector<std::shared_ptr<Page>> _pages;

@@ -92,6 +92,16 @@ Rect Around(std::span<const Vertex> vertices) {
     return box;
 }
 
+/// Whether no two of the boxes share a pixel.
+bool AreApart(std::span<const PixelBox> boxes) {
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            if (!boxes[a].Within(boxes[b]).IsEmpty()) return false;
+        }
+    }
+    return true;
+}
+
 bool AreNear(const PixelBox& a, const PixelBox& b) {
     return a.min.x <= b.max.x + NearBoxes && b.min.x <= a.max.x + NearBoxes && a.min.y <= b.max.y + NearBoxes &&
            b.min.y <= a.max.y + NearBoxes;
@@ -408,18 +418,49 @@ void ScreenFrame::WeighCuts() {
     _framesWeighed = 0;
 }
 
+void ScreenFrame::GatherPieces() {
+    // By then the frame's marks are the last ones.
+    _piecesFrom.assign(_steps.size() + 2, 0);
+    for (const Mark& mark : _lastMarks) {
+        if (mark.step < _steps.size()) ++_piecesFrom[mark.step + 2];
+    }
+    for (std::size_t s = 2; s < _piecesFrom.size(); ++s) _piecesFrom[s] += _piecesFrom[s - 1];
+    _pieces.resize(_piecesFrom.back());
+    for (const Mark& mark : _lastMarks) {
+        if (mark.step < _steps.size()) _pieces[_piecesFrom[mark.step + 1]++] = mark.box;
+    }
+    _piecesFrom.pop_back();
+}
+
+bool ScreenFrame::Touches(std::size_t step, const PixelBox& box) const {
+    if (_steps[step].box.Within(box).IsEmpty()) return false;
+    for (std::size_t piece = _piecesFrom[step]; piece < _piecesFrom[step + 1]; ++piece) {
+        if (!_pieces[piece].Within(box).IsEmpty()) return true;
+    }
+    return false;
+}
+
+void ScreenFrame::MakeBackdrop() {
+    _backdrop = std::make_unique<RenderTexture>(_screen);
+    // Drawn whole before it is copied, so it need not be cleared.
+    _backdrop->GetStorage()._fill.reset();
+    _backdrop->GetStorage()._isUnset = true;
+    _isBackdropWhole = true;
+}
+
+void ScreenFrame::PrepareBackdrop(Graphics::Device& device) {
+    if (_screen.x <= 0 || _screen.y <= 0 || (_backdrop && _backdrop->Size() == _screen)) return;
+    MakeBackdrop();
+    device.SetTarget(_backdrop.get(), {});
+}
+
 void ScreenFrame::DrawChanges(Graphics::Device& device) {
     if (_changes.empty() || _steps.empty()) return;
+    GatherPieces();
     device.SetVertices(_vertices);
     if (_cut == 0) return DrawSteps(device, nullptr, _changes, 0, _steps.size());
 
-    if (!_backdrop || _backdrop->Size() != _screen) {
-        _backdrop = std::make_unique<RenderTexture>(_screen);
-        // Drawn whole before it is copied, so it need not be cleared.
-        _backdrop->GetStorage()._fill.reset();
-        _backdrop->GetStorage()._isUnset = true;
-        _isBackdropWhole = true;
-    }
+    if (!_backdrop || _backdrop->Size() != _screen) MakeBackdrop();
     const PixelBox whole = Screen();
     DrawSteps(device, _backdrop.get(), _isBackdropWhole ? std::span(&whole, 1) : std::span(_backdropChanges), 0, _cut);
     _isBackdropWhole = false;
@@ -429,6 +470,7 @@ void ScreenFrame::DrawChanges(Graphics::Device& device) {
 
 void ScreenFrame::Draw(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes) {
     if (boxes.empty() || _steps.empty()) return;
+    GatherPieces();
     device.SetVertices(_vertices);
     DrawSteps(device, target, boxes, 0, _steps.size());
 }
@@ -437,19 +479,25 @@ void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* targe
                             std::size_t from, std::size_t to, const RenderTexture* below) {
     if (boxes.empty() || from >= to) return;
 
+    // Each box starts afresh, since it may overlap another. Boxes apart take their copies all at once: a driver without
+    // a GPU blits only once the draws before are done, and takes the draws after as a new batch of work.
+    const bool copiesFirst = below && AreApart(boxes);
+    if (copiesFirst) {
+        device.SetTarget(target, _steps[from].view);
+        for (const PixelBox& box : boxes) device.Copy(*below, box);
+    }
     for (const PixelBox& box : boxes) {
         const bool isWhole = box == Screen();
         device.SetBounds(isWhole ? std::nullopt : std::optional(box));
-        // Each box starts afresh, since it may overlap another.
         const Rect* view = nullptr;
-        if (below) {
+        if (below && !copiesFirst) {
             view = &_steps[from].view;
             device.SetTarget(target, *view);
             device.Copy(*below, box);
         }
         for (std::size_t i = from; i < to; ++i) {
             Step& step = _steps[i];
-            if (step.box.Within(box).IsEmpty()) continue;
+            if (!Touches(i, box)) continue;
             if (!view || view->min != step.view.min || view->max != step.view.max) {
                 view = &step.view;
                 device.SetTarget(target, *view);

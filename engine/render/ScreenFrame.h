@@ -57,6 +57,9 @@ public:
     const std::vector<PixelBox>& FindChanges();
     /// Draws those boxes on the screen, over the backdrop where there is one.
     void DrawChanges(Graphics::Device& device);
+    /// Once a frame has been shown, gives the backdrop its room, which would otherwise hold up the first frame that
+    /// has a cut, in the midst of what moves.
+    void PrepareBackdrop(Graphics::Device& device);
     /// Draws everything that was recorded within `boxes` into `target`, of the screen's size; null is the screen.
     void Draw(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes);
 
@@ -101,6 +104,11 @@ private:
     void Join(std::vector<PixelBox>& boxes) const;
     /// Adds what each possible cut would have cost this frame, and now and then moves the cut to the cheapest.
     void WeighCuts();
+    /// Gathers the boxes of what each step draws, from the marks of the frame that `FindChanges` ended.
+    void GatherPieces();
+    /// Whether the step draws anything within `box`: a batch of things far apart covers much less than its own box.
+    bool Touches(std::size_t step, const PixelBox& box) const;
+    void MakeBackdrop();
     /// Draws steps from `from` up to `to` in each box, over a copy of `below` there if it is given, from the vertices
     /// that were last set.
     void DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
@@ -135,6 +143,9 @@ private:
     /// Kept, so that a frame allocates nothing.
     std::vector<double> _below, _frameCosts;
     std::vector<Mark> _lowerMarks;
+    /// The boxes of what each step draws, those of step s from `_piecesFrom[s]` up to `_piecesFrom[s + 1]`.
+    std::vector<PixelBox> _pieces;
+    std::vector<std::size_t> _piecesFrom;
     std::vector<PixelBox> _lowerBoxes, _earlierBoxes;
     std::vector<std::size_t> _lowerSince, _earlierSince;
     int _framesWeighed = 0;

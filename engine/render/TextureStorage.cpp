@@ -69,6 +69,13 @@ bool Texture::Storage::UploadPart(std::chrono::steady_clock::time_point deadline
     return !IsWaitingForFile();
 }
 
+std::size_t Texture::Storage::RoomToSetAside() const {
+    if (!_job) return 0;
+    const Vec2i size = glm::max(_job->Size(), 1);
+    // The mipmaps add a third.
+    return std::size_t(size.x) * std::size_t(size.y) * 4 * 4 / 3;
+}
+
 void Texture::Storage::ForgetWaiting() {
     _job.reset();
     _goingUp.clear();
@@ -114,14 +121,17 @@ bool Texture::Storage::UploadRows() {
     return true;
 }
 
-void Texture::Storage::BindAsTarget() {
+void Texture::Storage::SendWaiting() {
     // Made, or given what waits for it, on whichever unit is active, which is then left as it was found.
-    if (!IsOnGpu() || IsWaitingForFile() || _fill || _isUnset || !_picture.bytes.empty() || !_parts.empty()) {
-        GLint bound = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        Bind();
-        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    }
+    if (IsOnGpu() && !IsWaitingForFile() && !_fill && !_isUnset && _picture.bytes.empty() && _parts.empty()) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    Bind();
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+}
+
+void Texture::Storage::BindAsTarget() {
+    SendWaiting();
     const bool isNew = _framebuffer == 0;
     if (isNew) glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -22,8 +22,12 @@ struct Texture::Storage {
     bool UploadPart(std::chrono::steady_clock::time_point deadline);
     /// Whether a file waits to be decoded, or to finish going up.
     bool IsWaitingForFile() const { return _job || !_goingUp.empty(); }
+    /// The bytes that the driver sets aside, all at once, for a file that has yet to begin going up; none once it has.
+    std::size_t RoomToSetAside() const;
     /// Forgets what waits to go up, for a picture that is given instead.
     void ForgetWaiting();
+    /// Sends up whatever waits for it, leaving the active unit's binding as it was.
+    void SendWaiting();
     /// Makes it the target of draws.
     void BindAsTarget();
     /// Makes it what copies between targets read, once it has been a target.

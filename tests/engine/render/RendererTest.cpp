@@ -300,6 +300,34 @@ TEST_F(RendererTest, ALargePictureGoesUpOverSeveralFramesYetShowsWholeWhenDrawnS
     EXPECT_FALSE(texture->GetStorage().IsWaitingForFile());
 }
 
+TEST_F(RendererTest, APictureThatNeedsMuchRoomWaitsForALoadingSceneOrItsFirstDraw) {
+    _app->SetDrawing(true);
+    Graphics& graphics = _app->GetGraphics();
+    // More than 6 MB with its mipmaps.
+    const Bitmap picture({1100, 1100}, Red);
+    const auto file = _dataFolder.Path() / "huge.png";
+    ASSERT_EQ(WriteFile(file, picture.EncodePng()), WriteResult::Done);
+    const auto decoded = [&] {
+        auto texture = std::make_shared<Texture>(file, picture.Size());
+        texture->GetStorage()._job->Finish();
+        return texture;
+    };
+    const auto drawn = decoded();
+    const std::uint64_t since = graphics.TexturesPrepared();
+    const auto awaited = decoded();
+    RunFrames(3);
+    EXPECT_TRUE(drawn->GetStorage()._job && awaited->GetStorage()._job) << "No frame of play has set room aside";
+
+    auto& square = AddSquare(_scene->Root(), White);
+    square._sprite = Sprite::FromTexture(drawn, 1100 / 4.f);
+    EXPECT_TRUE(Matches(Shown({0, 0}), Red));
+    EXPECT_FALSE(drawn->GetStorage().IsWaitingForFile());
+    EXPECT_TRUE(awaited->GetStorage()._job);
+
+    for (int frame = 0; frame < 100 && !graphics.AwaitTextures(since); ++frame) RunFrames();
+    EXPECT_FALSE(awaited->GetStorage().IsWaitingForFile());
+}
+
 TEST_F(RendererTest, APictureLoadedWhileDrawingIsHandedOverOnlyOnceDecoded) {
     _app->SetDrawing(true);
     // Large enough that decoding it takes longer than a frame.
