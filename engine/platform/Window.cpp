@@ -40,6 +40,9 @@ bool IsPretendDisplay(std::string_view driver) {
 
 Window::Window(const ApplicationOptions& options)
     : _title(options.name), _size(options.size), _fullscreen(options.fullscreen), _headless(options.headless) {
+    // Changing the environment while another thread reads it can crash that thread, and the video decoder's network
+    // code reads it for proxies: so this is done now, before any decoder runs, even where the context comes later.
+    PickDriverThreads();
     if (!_headless) StartVideo();
 }
 
@@ -62,7 +65,6 @@ void Window::PickDriverThreads() {
 }
 
 void Window::StartVideo() {
-    PickDriverThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -9,6 +9,10 @@ namespace Testing {
 
 namespace {
 
+/// The machine's proxy cannot reach our loopback. Set before any thread starts, since a thread that reads the
+/// environment while it changes can crash, and the video decoder reads it for every connection.
+[[maybe_unused]] const bool NoProxy = setenv("no_proxy", "*", 1) == 0;
+
 /// With a certificate that signs itself.
 std::unique_ptr<httplib::Server> MakeTlsServer() {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
@@ -40,9 +44,6 @@ bool RunUntil(const std::function<bool()>& done) {
 }
 
 WebServer::WebServer(Kind kind) : _server(kind == Kind::Plain ? std::make_unique<httplib::Server>() : MakeTlsServer()) {
-    // The machine's proxy cannot reach our loopback.
-    setenv("no_proxy", "*", 1);
-
     _server->set_mount_point("/video", TestData() / "video");
     _server->set_keep_alive_max_count(1);
     _server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
