@@ -42,8 +42,9 @@ public:
     /// Takes rows of RGBA bytes, top first.
     void SetIcon(Vec2i size, const unsigned char* pixels);
 
-    /// Tells a software OpenGL driver how many threads to draw with, unless the environment already does. Called
-    /// before the first window opens, and by whatever measures against the app with bare OpenGL.
+    /// Tells a software OpenGL driver how many threads to draw with, unless the environment already does. Called as
+    /// the window is made, before any thread that reads the environment runs, and by whatever measures against the
+    /// app with bare OpenGL.
     static void PickDriverThreads();
     /// The user's locales, such as "en-GB", the preferred one first.
     static std::vector<std::string> PreferredLocales();
