@@ -442,6 +442,7 @@ bool ScreenFrame::Touches(std::size_t step, const PixelBox& box) const {
 
 void ScreenFrame::MakeBackdrop() {
     _backdrop = std::make_unique<RenderTexture>(_screen);
+    _backdrop->_filter = Texture::Filter::Point;
     // Drawn whole before it is copied, so it need not be cleared.
     _backdrop->GetStorage()._fill.reset();
     _backdrop->GetStorage()._isUnset = true;
@@ -478,36 +479,35 @@ void ScreenFrame::Draw(Graphics::Device& device, const RenderTexture* target, st
 void ScreenFrame::DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
                             std::size_t from, std::size_t to, const RenderTexture* below) {
     if (boxes.empty() || from >= to) return;
-
-    // Each box starts afresh, since it may overlap another. Boxes apart take their copies all at once: a driver without
-    // a GPU blits only once the draws before are done, and takes the draws after as a new batch of work.
-    const bool copiesFirst = below && AreApart(boxes);
-    if (copiesFirst) {
-        device.SetTarget(target, _steps[from].view);
-        for (const PixelBox& box : boxes) device.Copy(*below, box);
+    // Boxes that overlap are drawn one after another, each afresh.
+    if (!AreApart(boxes)) {
+        for (const PixelBox& box : boxes) DrawApart(device, target, std::span(&box, 1), from, to, below);
+        return;
     }
-    for (const PixelBox& box : boxes) {
-        const bool isWhole = box == Screen();
-        device.SetBounds(isWhole ? std::nullopt : std::optional(box));
-        const Rect* view = nullptr;
-        if (below && !copiesFirst) {
-            view = &_steps[from].view;
-            device.SetTarget(target, *view);
-            device.Copy(*below, box);
-        }
-        for (std::size_t i = from; i < to; ++i) {
-            Step& step = _steps[i];
+    DrawApart(device, target, boxes, from, to, below);
+}
+
+void ScreenFrame::DrawApart(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
+                            std::size_t from, std::size_t to, const RenderTexture* below) {
+    const Rect* view = &_steps[from].view;
+    device.SetTarget(target, *view);
+    if (below) device.Copy(*below, boxes);
+    // A step at a time, in every box that it reaches, so that what a step sets is set once for all of them.
+    for (std::size_t i = from; i < to; ++i) {
+        Step& step = _steps[i];
+        step.state.mask = step.mask < 0 ? nullptr : &_masks[std::size_t(step.mask)];
+        for (const PixelBox& box : boxes) {
             if (!Touches(i, box)) continue;
-            if (!view || view->min != step.view.min || view->max != step.view.max) {
+            if (view->min != step.view.min || view->max != step.view.max) {
                 view = &step.view;
                 device.SetTarget(target, *view);
             }
+            device.SetBounds(box == Screen() ? std::nullopt : std::optional(box));
             if (step.clear) {
                 device.Clear(*step.clear);
-                continue;
+            } else {
+                device.Draw(step.state, step.first, step.count);
             }
-            step.state.mask = step.mask < 0 ? nullptr : &_masks[std::size_t(step.mask)];
-            device.Draw(step.state, step.first, step.count);
         }
     }
     device.SetBounds(std::nullopt);

@@ -113,6 +113,9 @@ private:
     /// that were last set.
     void DrawSteps(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
                    std::size_t from, std::size_t to, const RenderTexture* below = nullptr);
+    /// The same, in boxes that share no pixel.
+    void DrawApart(Graphics::Device& device, const RenderTexture* target, std::span<const PixelBox> boxes,
+                   std::size_t from, std::size_t to, const RenderTexture* below);
 
     std::vector<Step> _steps;
     std::vector<Vertex> _vertices;
