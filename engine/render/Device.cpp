@@ -70,8 +70,6 @@ Graphics::Device::~Device() {
     if (!_context) return;
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteBuffers(1, &_pictureBuffer);
-    glDeleteVertexArrays(1, &_pictureArray);
 }
 
 Graphics::Device& Graphics::Device::Current() {
@@ -82,11 +80,6 @@ std::weak_ptr<void> Graphics::Device::RequireContext() {
     _window.RequireContext();
     if (!_context) {
         _context = std::make_shared<char>();
-        glGenVertexArrays(1, &_pictureArray);
-        glGenBuffers(1, &_pictureBuffer);
-        glBindVertexArray(_pictureArray);
-        glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
-        DescribeVertex();
         glGenVertexArrays(1, &_vertexArray);
         glGenBuffers(1, &_vertexBuffer);
         glBindVertexArray(_vertexArray);
@@ -196,34 +189,14 @@ void Graphics::Device::Clear(Color color) {
 }
 
 void Graphics::Device::Copy(const RenderTexture& source, std::span<const PixelBox> boxes) {
-    DrawPicture(source, boxes);
-    if (_target) _target->GetStorage().MarkChanged();
-}
-
-void Graphics::Device::DrawPicture(const Texture& picture, std::span<const PixelBox> boxes) {
-    const Vec2 size(_targetSize);
-    _pictureVertices.clear();
-    for (const PixelBox& box : boxes) {
-        const Vec2 min(box.min), max(box.max);
-        for (const Vec2 corner : {min, Vec2(max.x, min.y), max, min, max, Vec2(min.x, max.y)}) {
-            _pictureVertices.push_back({.position = corner, .uv = corner / size, .color = Color::White()});
-        }
-    }
-    // Each pixel is taken from the middle of a texel.
-    const Shader& shader = ShaderFor(_pictureMaterial._shader, false);
-    if (!shader.IsValid() || _pictureVertices.empty()) return;
-    glBindVertexArray(_pictureArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _pictureBuffer);
-    // New storage each time, which spares waiting for the draws that read the last.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_pictureVertices.size() * sizeof(Vertex)), _pictureVertices.data(),
-                 GL_STREAM_DRAW);
+    source.GetStorage().BindForReading();
     glDisable(GL_SCISSOR_TEST);
-    SetBlend(Material::Blend::Replace);
-    shader.Use({{0, 0}, size});
-    shader.SetMaterial(_pictureMaterial, &picture, _white, 0);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(_pictureVertices.size()));
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    for (const PixelBox& box : boxes) {
+        glBlitFramebuffer(box.min.x, box.min.y, box.max.x, box.max.y, box.min.x, box.min.y, box.max.x, box.max.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    _target->GetStorage().BindAsTarget();
+    _target->GetStorage().MarkChanged();
 }
 
 bool Graphics::Device::TakeLostPicture() {
@@ -237,12 +210,28 @@ void Graphics::Device::Show(std::span<const PixelBox> changes) {
         return;
     }
     SetTarget(nullptr, _view);
+    const Vec2 size(_targetSize);
     const PixelBox whole{{0, 0}, _targetSize};
-    // Drawn rather than blitted: Mesa keeps a window's rows the other way up, and for a blit that turns them over its
-    // renderer without a GPU compiles shaders of its own on first use, which took longer than drawing the whole first
-    // frame.
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    DrawPicture(*_screen, _window.KeepsPicture() ? changes : std::span(&whole, 1));
+    _shown.clear();
+    for (const PixelBox& box : _window.KeepsPicture() ? changes : std::span(&whole, 1)) {
+        const Vec2 min(box.min), max(box.max);
+        for (const Vec2 corner : {min, Vec2(max.x, min.y), max, min, max, Vec2(min.x, max.y)}) {
+            _shown.push_back({.position = corner, .uv = corner / size, .color = Color::White()});
+        }
+    }
+    // Drawn, each pixel taken from the middle of a texel, rather than blitted: Mesa keeps a window's rows the other way
+    // up, and for a blit that turns them over its renderer without a GPU compiles shaders of its own on first use,
+    // which took longer than drawing the whole first frame.
+    const Shader& shader = ShaderFor(_pictureMaterial._shader, false);
+    if (shader.IsValid()) {
+        SetVertices(_shown);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        SetBlend(Material::Blend::Replace);
+        shader.Use({{0, 0}, size});
+        shader.SetMaterial(_pictureMaterial, _screen.get(), _white, 0);
+        glDrawArrays(GL_TRIANGLES, _firstVertex, GLsizei(_shown.size()));
+    }
     _target = nullptr;
 }
 

@@ -39,9 +39,9 @@ struct Graphics::Device {
     /// Keeps the operations below within a box of the target, or lets them have all of it again.
     void SetBounds(std::optional<PixelBox> bounds) { _bounds = bounds; }
     void Clear(Color color);
-    /// Copies boxes of `source`, which has the target's size, into the target pixel for pixel. The copy is drawn, like
-    /// any other picture, rather than blitted: a driver without a GPU blits on the calling thread, once every draw
-    /// before is done, and it then took a fifth of the main thread's time in a frame.
+    /// Copies boxes of `source`, which has the target's size, into the target pixel for pixel. A driver without a GPU
+    /// copies on the calling thread once the draws before are done, so boxes apart are best copied together, before
+    /// any is drawn over.
     void Copy(const RenderTexture& source, std::span<const PixelBox> boxes);
     void ReadTarget(Texels& texels) const;
     /// Streams vertices to OpenGL without waiting for the draws that still read the earlier ones.
@@ -71,8 +71,6 @@ private:
     /// Gives the system back what freed memory the heap keeps.
     static void ReturnFreedMemory();
     const Shader& ShaderFor(const std::string& name, bool masked);
-    /// Draws boxes of `picture`, of the target's size, into the target pixel for pixel, in place of what is there.
-    void DrawPicture(const Texture& picture, std::span<const PixelBox> boxes);
     void SetClip(const DrawState& state) const;
 
     Window& _window;
@@ -80,9 +78,6 @@ private:
     std::shared_ptr<void> _context;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
-    /// For `DrawPicture`, whose few vertices would otherwise take the place of those that the next draws read.
-    GLuint _pictureArray = 0;
-    GLuint _pictureBuffer = 0;
     /// The vertex buffer's size, how much of it has been written, and where the vertices that were last set begin.
     std::size_t _streamCapacity = 0;
     std::size_t _streamUsed = 0;
@@ -95,8 +90,8 @@ private:
 
     /// What the screen's draws go into, at the window's size.
     std::unique_ptr<RenderTexture> _screen;
-    /// What `DrawPicture` draws, kept so that a frame allocates nothing.
-    std::vector<Vertex> _pictureVertices;
+    /// What shows its boxes in the window, kept so that a frame allocates nothing.
+    std::vector<Vertex> _shown;
     /// Whether the window has been given a picture yet, with something drawn on it.
     bool _hasShown = false;
     bool _hasDrawnOnScreen = false;

@@ -442,7 +442,6 @@ bool ScreenFrame::Touches(std::size_t step, const PixelBox& box) const {
 
 void ScreenFrame::MakeBackdrop() {
     _backdrop = std::make_unique<RenderTexture>(_screen);
-    _backdrop->_filter = Texture::Filter::Point;
     // Drawn whole before it is copied, so it need not be cleared.
     _backdrop->GetStorage()._fill.reset();
     _backdrop->GetStorage()._isUnset = true;

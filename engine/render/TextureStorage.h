@@ -30,6 +30,8 @@ struct Texture::Storage {
     void SendWaiting();
     /// Makes it the target of draws.
     void BindAsTarget();
+    /// Makes it what copies between targets read, once it has been a target.
+    void BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer); }
     /// Changes whenever what the texture shows may have changed, and is never the same for two textures, so that a
     /// frame can tell whether a picture it shows again is the same.
     std::uint64_t Stamp() const { return _stamp; }
