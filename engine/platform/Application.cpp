@@ -44,11 +44,11 @@ constexpr double LivelyAfterTouch = 2;
 /// they are freed; smaller ones, such as a video's frame or a thumbnail, are reused from the heap.
 /// Left to itself, the allocator raises the bound to the largest block freed so far, and keeps every block under it.
 constexpr int LeastMappedBlock = 4 * 1024 * 1024;
-/// Free memory at the top of the heap past this much goes back to the system. Setting the bound above fixes this one
-/// too, at 128 KiB unless it is set as well; the driver then gave back and faulted in again the few megabytes that it
-/// takes and frees in every frame, which cost more than all the rest of a frame's work on the main thread. Twice the
-/// bound above is what the allocator itself would pick.
-constexpr int LeastTrimmedTop = 2 * LeastMappedBlock;
+/// Free memory at the top of a heap past this much goes back to the system. Setting the bound above fixes this one too,
+/// at 128 KiB unless it is set as well; the driver then gave back and faulted in again the two megabytes or so that it
+/// takes and frees in every frame, which cost more than all the rest of a frame's work on the main thread. Every
+/// thread's heap keeps as much, so more would add to the most that the app holds.
+constexpr int LeastTrimmedTop = 3 * 1024 * 1024;
 
 Application* current = nullptr;
 
