@@ -44,11 +44,6 @@ constexpr double LivelyAfterTouch = 2;
 /// they are freed; smaller ones, such as a video's frame or a thumbnail, are reused from the heap.
 /// Left to itself, the allocator raises the bound to the largest block freed so far, and keeps every block under it.
 constexpr int LeastMappedBlock = 4 * 1024 * 1024;
-/// Free memory at the top of a heap past this much goes back to the system. Setting the bound above fixes this one too,
-/// at 128 KiB unless it is set as well; the driver then gave back and faulted in again the two megabytes or so that it
-/// takes and frees in every frame, which cost more than all the rest of a frame's work on the main thread. Every
-/// thread's heap keeps as much, so more would add to the most that the app holds.
-constexpr int LeastTrimmedTop = 3 * 1024 * 1024;
 
 Application* current = nullptr;
 
@@ -101,7 +96,6 @@ Application::Application(ApplicationOptions options)
     current = this;
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
-    mallopt(M_TRIM_THRESHOLD, LeastTrimmedTop);
 #endif
     _graphics = std::make_unique<Graphics>(*_window);
     Graphics::RegisterAssets(*_assets);
