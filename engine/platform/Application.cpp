@@ -44,6 +44,11 @@ constexpr double LivelyAfterTouch = 2;
 /// they are freed; smaller ones, such as a video's frame or a thumbnail, are reused from the heap.
 /// Left to itself, the allocator raises the bound to the largest block freed so far, and keeps every block under it.
 constexpr int LeastMappedBlock = 4 * 1024 * 1024;
+/// What the heap keeps free at its top rather than give back to the system at once. A driver without a GPU takes about
+/// two and a half megabytes of the heap for each frame's draw state and frees them once the frame is drawn; given back,
+/// they were faulted in again in every frame, at a third of the main thread's work. Setting the bound for mapped blocks
+/// would otherwise fix this one at 128 KiB.
+constexpr int LeastTrimmedTop = 3 * 1024 * 1024;
 
 Application* current = nullptr;
 
@@ -96,6 +101,11 @@ Application::Application(ApplicationOptions options)
     current = this;
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, LeastTrimmedTop);
+    // Every thread shares one heap. Each heap would keep as much free at its top, and which of them happened to hold it
+    // would swing what the app holds by megabytes. The threads that decode and mix allocate seldom, and in large
+    // blocks.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     _graphics = std::make_unique<Graphics>(*_window);
     Graphics::RegisterAssets(*_assets);
