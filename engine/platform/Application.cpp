@@ -49,6 +49,8 @@ constexpr int LeastMappedBlock = 4 * 1024 * 1024;
 /// they were faulted in again in every frame, at a third of the main thread's work. Setting the bound for mapped blocks
 /// would otherwise fix this one at 128 KiB.
 constexpr int LeastTrimmedTop = 3 * 1024 * 1024;
+/// The heaps that the threads share, the main thread's among them.
+constexpr int HeapsAtMost = 2;
 
 Application* current = nullptr;
 
@@ -102,10 +104,10 @@ Application::Application(ApplicationOptions options)
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, LeastMappedBlock);
     mallopt(M_TRIM_THRESHOLD, LeastTrimmedTop);
-    // Every thread shares one heap. Each heap would keep as much free at its top, and which of them happened to hold it
-    // would swing what the app holds by megabytes. The threads that decode and mix allocate seldom, and in large
-    // blocks.
-    mallopt(M_ARENA_MAX, 1);
+    // Each heap keeps as much free at its top: with one for every thread, which of them happened to hold it swung what
+    // the app holds by megabytes. With one for all, the threads that decode the first pictures waited on one another,
+    // and the start took longer.
+    mallopt(M_ARENA_MAX, HeapsAtMost);
 #endif
     _graphics = std::make_unique<Graphics>(*_window);
     Graphics::RegisterAssets(*_assets);
